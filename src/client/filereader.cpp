@@ -1,0 +1,92 @@
+// Read-only access to one regular file over POSIX calls.
+#include "filereader.h"
+
+#include "errors.h"
+#include "text.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace quillane {
+namespace {
+
+std::string reason(int error)
+{
+    return std::system_category().message(error);
+}
+
+std::string notRegular(const std::string& name)
+{
+    return text::quoted(name) + " is not a regular file.";
+}
+
+} // namespace
+
+FileReader::FileReader(const std::string& path, std::string displayName) : m_name(std::move(displayName))
+{
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
+    do {
+        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        const int error = errno;
+        struct stat info {};
+        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            throw FileError(notRegular(m_name)); // a socket, say, which cannot be opened at all
+        throw FileError("Could not open " + text::quoted(m_name) + ": " + reason(error));
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        throw FileError("Could not open " + text::quoted(m_name) + ": " + reason(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(m_fd);
+        throw FileError(notRegular(m_name));
+    }
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+}
+
+FileReader::~FileReader()
+{
+    // A read-only descriptor has nothing to flush: a failing close loses nothing.
+    ::close(m_fd);
+}
+
+std::size_t FileReader::readAt(std::int64_t offset, std::span<std::byte> into)
+{
+    std::size_t filled = 0;
+    while (filled < into.size()) {
+        const ssize_t n = ::pread(m_fd, into.data() + filled, into.size() - filled, static_cast<off_t>(offset) + static_cast<off_t>(filled));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("Could not read ", errno);
+        }
+        if (n == 0)
+            break;
+        filled += static_cast<std::size_t>(n);
+    }
+    return filled;
+}
+
+std::int64_t FileReader::size() const
+{
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0)
+        fail("Could not read ", errno);
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+void FileReader::fail(const char* what, int error) const
+{
+    throw FileError(what + text::quoted(m_name) + ": " + reason(error));
+}
+
+} // namespace quillane

@@ -1,0 +1,148 @@
+// One kept-alive HTTP(S) connection over libcurl.
+#include "httpsession.h"
+
+#include "errors.h"
+
+#include <csignal>
+#include <cstring>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace quillane {
+
+namespace {
+
+int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const HttpSession*>(self)->cancelled() ? 1 : 0;
+}
+
+} // namespace
+
+void initializeNetworking()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+    });
+}
+
+void HttpSession::CurlDeleter::operator()(void* curl) const
+{
+    curl_easy_cleanup(curl);
+}
+
+void HttpSession::ListDeleter::operator()(curl_slist* list) const
+{
+    curl_slist_free_all(list);
+}
+
+HttpSession::HttpSession(const std::string& bearerToken, const std::string& userAgent)
+    : m_authorization("Authorization: Bearer " + bearerToken), m_userAgent("User-Agent: " + userAgent)
+{
+    static_assert(sizeof(m_error) >= CURL_ERROR_SIZE);
+    initializeNetworking();
+    m_curl.reset(curl_easy_init());
+    if (!m_curl)
+        throw TransportError("The network library could not be started.");
+    CURL* curl = m_curl.get();
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_error);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 3600L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+}
+
+HttpSession::~HttpSession() = default;
+
+HttpSession::HeaderList& HttpSession::headersFor(const char* contentType)
+{
+    HeaderList& list = std::strcmp(contentType, "application/json") == 0 ? m_jsonHeaders : m_binaryHeaders;
+    if (!list) {
+        // The order is part of the protocol. "Expect:" with no value stops curl from waiting up to a
+        // second for "100 Continue" before sending a large body.
+        const std::string type = std::string("Content-Type: ") + contentType;
+        curl_slist* headers = nullptr;
+        for (const char* line : {m_authorization.c_str(), type.c_str(), m_userAgent.c_str(), "Expect:"}) {
+            curl_slist* grown = curl_slist_append(headers, line);
+            if (!grown) {
+                curl_slist_free_all(headers);
+                throw std::bad_alloc();
+            }
+            headers = grown;
+        }
+        list.reset(headers);
+    }
+    return list;
+}
+
+HttpResponse HttpSession::post(const std::string& url, std::span<const std::byte> body, const char* contentType)
+{
+    return send(nullptr, url, body, contentType);
+}
+
+HttpResponse HttpSession::put(const std::string& url, std::span<const std::byte> body, const char* contentType)
+{
+    return send("PUT", url, body, contentType);
+}
+
+HttpResponse HttpSession::send(const char* method, const std::string& url, std::span<const std::byte> body,
+                               const char* contentType)
+{
+    if (m_cancelled)
+        throw CancelledError("The send was stopped.");
+    CURL* curl = m_curl.get();
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headersFor(contentType).get());
+
+    m_answer.clear();
+    m_answerTooLarge = false;
+    m_error[0] = '\0';
+    const CURLcode result = curl_easy_perform(curl);
+
+    HttpResponse response;
+    response.body = std::move(m_answer);
+    m_answer = std::string();
+    if (m_answerTooLarge)
+        throw QuillaneError("The server sent an unexpectedly large answer.");
+    if (result == CURLE_ABORTED_BY_CALLBACK && m_cancelled)
+        throw CancelledError("The send was stopped.");
+    if (result != CURLE_OK) {
+        const char* detail = m_error[0] != '\0' ? m_error : curl_easy_strerror(result);
+        throw TransportError(std::string("The connection to the server failed: ") + detail);
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    return response;
+}
+
+std::size_t HttpSession::onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self)
+{
+    auto* session = static_cast<HttpSession*>(self);
+    const std::size_t bytes = size * count;
+    // Counted here: a server need not announce the length, or may announce a false one.
+    if (session->m_answer.size() + bytes > maxAnswerBytes) {
+        session->m_answerTooLarge = true;
+        return 0; // ends the transfer with a write error
+    }
+    session->m_answer.append(data, bytes);
+    return bytes;
+}
+
+} // namespace quillane

@@ -1,0 +1,71 @@
+// One kept-alive HTTP(S) connection for all requests of a client, over libcurl.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+
+struct curl_slist;
+
+namespace quillane {
+
+// Once per process, before any thread starts: initialises libcurl and ignores SIGPIPE, which a peer
+// that closes its end would otherwise raise inside a TLS write and end the process.
+void initializeNetworking();
+
+struct HttpResponse {
+    long status = 0;
+    std::string body;
+};
+
+// Requests go out one at a time on one easy handle, so every request of a send reuses one connection.
+// Limits: connect within 60 s, abort when no byte moves for 60 s, at most 3600 s per request;
+// http and https only, no redirects, TLS peer and host always verified.
+class HttpSession {
+public:
+    // The answer body is cut off, and the request fails, beyond this many bytes.
+    static constexpr std::size_t maxAnswerBytes = 4 * 1024 * 1024;
+
+    HttpSession(const std::string& bearerToken, const std::string& userAgent);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    // Sends one request with the given body, which is not copied. Returns the status and the whole
+    // answer body whatever the status. Throws TransportError when no complete answer arrived,
+    // QuillaneError when the answer is too large, CancelledError after cancel().
+    HttpResponse post(const std::string& url, std::span<const std::byte> body, const char* contentType);
+    HttpResponse put(const std::string& url, std::span<const std::byte> body, const char* contentType);
+
+    // Makes the request in flight, and every later one, fail promptly. Safe from any thread.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    struct CurlDeleter {
+        void operator()(void* curl) const;
+    };
+    struct ListDeleter {
+        void operator()(curl_slist* list) const;
+    };
+    using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+    HttpResponse send(const char* method, const std::string& url, std::span<const std::byte> body,
+                      const char* contentType);
+    HeaderList& headersFor(const char* contentType);
+    static std::size_t onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self);
+
+    std::unique_ptr<void, CurlDeleter> m_curl;
+    std::string m_authorization;
+    std::string m_userAgent;
+    HeaderList m_jsonHeaders;
+    HeaderList m_binaryHeaders;
+    std::string m_answer;
+    bool m_answerTooLarge = false;
+    std::atomic<bool> m_cancelled = false;
+    char m_error[256] = {}; // CURL_ERROR_SIZE, checked where curl.h is seen
+};
+
+} // namespace quillane

@@ -1,0 +1,75 @@
+// Checks of the server address and the API key.
+#include "serveraddress.h"
+
+#include "errors.h"
+#include "text.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <memory>
+#include <string>
+#include <strings.h>
+
+namespace quillane {
+namespace {
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+struct CurlTextDeleter {
+    void operator()(char* textPart) const { curl_free(textPart); }
+};
+using UrlPart = std::unique_ptr<char, CurlTextDeleter>;
+
+UrlPart urlPart(CURLU* url, CURLUPart which)
+{
+    char* value = nullptr;
+    if (curl_url_get(url, which, &value, 0) != CURLUE_OK)
+        return nullptr;
+    return UrlPart(value);
+}
+
+bool isLoopbackHost(std::string host)
+{
+    if (strcasecmp(host.c_str(), "localhost") == 0 || strcasecmp(host.c_str(), "localhost.") == 0)
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, host.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        host = host.substr(1, host.size() - 2);
+    in6_addr v6{};
+    return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+} // namespace
+
+void checkServerAddress(std::string_view server)
+{
+    const QuillaneError invalid("The server address is not a valid web address.");
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url)
+        throw std::bad_alloc();
+    // No default scheme: "example.com" without one is not taken for a web address.
+    if (text::hasControlCharacter(server) || curl_url_set(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
+        throw invalid;
+    const UrlPart scheme = urlPart(url.get(), CURLUPART_SCHEME);
+    const UrlPart host = urlPart(url.get(), CURLUPART_HOST);
+    if (!scheme || !host || host.get()[0] == '\0')
+        throw invalid;
+    const std::string schemeText = scheme.get();
+    if (schemeText == "https")
+        return;
+    if (schemeText != "http")
+        throw invalid;
+    if (!isLoopbackHost(host.get()))
+        throw QuillaneError("Use an https:// server address: the API key is never sent unencrypted.");
+}
+
+void checkApiKey(std::string_view apiKey)
+{
+    if (text::hasControlCharacter(apiKey))
+        throw QuillaneError("The API key contains characters that are not allowed.");
+}
+
+} // namespace quillane

@@ -1,0 +1,48 @@
+// SHA-256 digests through OpenSSL's EVP interface, which uses the CPU's SHA instructions where present.
+#include "sha256.h"
+
+#include "errors.h"
+
+#include <openssl/evp.h>
+
+namespace quillane {
+
+void Sha256::ContextDeleter::operator()(evp_md_ctx_st* context) const
+{
+    EVP_MD_CTX_free(context);
+}
+
+void Sha256::DigestDeleter::operator()(evp_md_st* digest) const
+{
+    EVP_MD_free(digest);
+}
+
+Sha256::Sha256()
+    // Fetched once: an implicit fetch on every init costs a lock and a lookup per chunk.
+    : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr)), m_context(EVP_MD_CTX_new())
+{
+    if (!m_digest || !m_context)
+        throw std::runtime_error("SHA-256 is not available from OpenSSL.");
+}
+
+Sha256::~Sha256() = default;
+
+std::string Sha256::hexDigest(std::span<const std::byte> bytes)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestInit_ex(m_context.get(), m_digest.get(), nullptr) != 1
+        || EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1
+        || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
+        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex(2 * length, '\0');
+    for (unsigned int i = 0; i < length; ++i) {
+        hex[2 * i] = digits[digest[i] >> 4];
+        hex[2 * i + 1] = digits[digest[i] & 0x0F];
+    }
+    return hex;
+}
+
+} // namespace quillane

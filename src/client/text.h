@@ -1,0 +1,25 @@
+// Text helpers for UTF-8 strings and paths, shared by the client and its tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillane::text {
+
+// Removes leading and trailing Unicode white space and line breaks (tab, U+000A-U+000D, U+0085,
+// the space separators, U+2028, U+2029). Bytes that are not valid UTF-8 are kept as they are.
+std::string trimmed(std::string_view utf8);
+
+// The text after the last "/" (the whole text when there is none).
+std::string lastPathComponent(std::string_view path);
+
+// The part of the last path component after its last ".", or empty when it has none.
+std::string pathExtension(std::string_view path);
+
+// True when any byte is an ASCII control character (0x00-0x1F or 0x7F).
+bool hasControlCharacter(std::string_view text);
+
+// “text”, with curly quotes, as file names appear in messages.
+std::string quoted(std::string_view text);
+
+} // namespace quillane::text

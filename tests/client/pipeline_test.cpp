@@ -1,0 +1,373 @@
+// The upload pipeline end to end against a scripted service: requests, reports, chunking, faults.
+#include "clientfixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace quillane::test {
+namespace {
+
+constexpr std::int64_t chunk = QuillaneClient::chunkSize;
+
+nlohmann::json bodyOf(const RecordedRequest& request)
+{
+    return nlohmann::json::parse(request.body);
+}
+
+// The file's chunk digests as sha256sum sees the pieces, which split(1) cuts for it.
+std::vector<std::string> expectedDigests(const TempDir& dir, const std::string& file)
+{
+    const auto pieces = dir.path() / "pieces";
+    std::filesystem::create_directories(pieces);
+    const std::string command =
+        "split -b " + std::to_string(chunk) + " -d -a 4 '" + file + "' '" + (pieces / "p").string() + "'";
+    if (std::system(command.c_str()) != 0)
+        throw std::runtime_error("split failed");
+    std::vector<std::filesystem::path> names;
+    for (const auto& entry : std::filesystem::directory_iterator(pieces))
+        names.push_back(entry.path());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> digests;
+    for (const auto& name : names)
+        digests.push_back(sha256sumOf(name));
+    std::filesystem::remove_all(pieces);
+    return digests;
+}
+
+TEST_F(ClientTest, TwoFileSendMakesExactlyTheseRequestsAndReports)
+{
+    // a.pdf has two chunks, the service holds the second; b.txt has one chunk.
+    const std::string a = files.writePattern("docs/a.pdf", chunk + 1000, 1);
+    const std::string b = files.write("b.txt", "hello");
+    const std::string aContent = readFile(a);
+    const auto aDigests = expectedDigests(files, a);
+    const auto bDigests = expectedDigests(files, b);
+    ASSERT_EQ(aDigests.size(), 2u);
+    service.held = {aDigests[1]};
+
+    EXPECT_EQ(send({a, b}, "ann@example.com, bo@example.com", " secret ", 7), theLink);
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 5u);
+    const struct {
+        const char* method;
+        std::string target;
+        const char* contentType;
+    } expected[] = {
+        {"POST", "/quillane/api/v1/chunks/check", "application/json"},
+        {"PUT", "/quillane/api/v1/chunks/" + aDigests[0], "application/octet-stream"},
+        {"POST", "/quillane/api/v1/chunks/check", "application/json"},
+        {"PUT", "/quillane/api/v1/chunks/" + bDigests[0], "application/octet-stream"},
+        {"POST", "/quillane/api/v1/transfers", "application/json"},
+    };
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const RecordedRequest& request = requests[i];
+        SCOPED_TRACE("request " + std::to_string(i));
+        EXPECT_EQ(request.method, expected[i].method);
+        EXPECT_EQ(request.target, expected[i].target);
+        EXPECT_EQ(request.header("Authorization"), "Bearer " + apiKey);
+        EXPECT_EQ(request.header("Content-Type"), expected[i].contentType);
+        EXPECT_EQ(request.header("User-Agent"), "QuillaneMac/1.0.0");
+        EXPECT_EQ(request.header("Expect"), std::nullopt) << "no wait for 100 Continue";
+        // The three headers go out in this order.
+        const auto names = request.headerNames();
+        const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+        EXPECT_LT(at("Authorization"), at("Content-Type"));
+        EXPECT_LT(at("Content-Type"), at("User-Agent"));
+        EXPECT_EQ(request.connection, 1) << "every request of a send shares one connection";
+    }
+    EXPECT_EQ(bodyOf(requests[0]), (nlohmann::json{{"hashes", aDigests}}));
+    EXPECT_EQ(requests[1].body, aContent.substr(0, chunk));
+    EXPECT_EQ(bodyOf(requests[2]), (nlohmann::json{{"hashes", bDigests}}));
+    EXPECT_EQ(requests[3].body, "hello");
+    EXPECT_EQ(bodyOf(requests[4]), (nlohmann::json{
+                                        {"files",
+                                         {{{"name", "a.pdf"}, {"mime", "application/pdf"}, {"size", chunk + 1000}, {"chunks", aDigests}},
+                                          {{"name", "b.txt"}, {"mime", "text/plain"}, {"size", 5}, {"chunks", bDigests}}}},
+                                        {"recipients", "ann@example.com, bo@example.com"},
+                                        {"password", " secret "},
+                                        {"expiry_days", 7},
+                                    }));
+
+    const std::int64_t total = chunk + 1000 + 5;
+    const std::vector<Report> expectedReports = {
+        {0, total, "Reading a.pdf"},
+        {chunk, total, "Uploading a.pdf"},
+        {chunk + 1000, total, "Uploading a.pdf"},
+        {chunk + 1000, total, "Reading b.txt"},
+        {total, total, "Uploading b.txt"},
+        {total, total, "Creating secure link"},
+    };
+    EXPECT_EQ(reports, expectedReports);
+}
+
+class ChunkBoundaryTest : public ClientTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(ChunkBoundaryTest, ChunksAreCutAtSixMebibytesAndHashedLikeSha256sum)
+{
+    const std::int64_t size = GetParam();
+    const std::string path = files.writePattern("data.bin", size, static_cast<std::uint32_t>(size));
+    const std::string content = readFile(path);
+    const auto digests = expectedDigests(files, path);
+
+    send({path});
+
+    const auto puts = requestsTo("PUT");
+    ASSERT_EQ(puts.size(), digests.size());
+    for (std::size_t i = 0; i < puts.size(); ++i) {
+        EXPECT_EQ(puts[i].target, "/quillane/api/v1/chunks/" + digests[i]);
+        EXPECT_EQ(puts[i].body, content.substr(i * chunk, chunk)) << "chunk " << i;
+    }
+    const auto transfer = bodyOf(requestsTo("POST").back());
+    EXPECT_EQ(transfer["files"][0]["chunks"], digests);
+    EXPECT_EQ(transfer["files"][0]["size"], size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ChunkBoundaryTest, ::testing::Values(1, chunk - 1, chunk, chunk + 1, 3 * chunk + 5),
+                         [](const ::testing::TestParamInfo<std::int64_t>& size) {
+                             return "bytes_" + std::to_string(size.param);
+                         });
+
+TEST_F(ClientTest, EmptyListSendsNothingAndReportsNothing)
+{
+    expectError<QuillaneError>([&] { send({}); }, "No files to send.");
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
+{
+    const std::string empty = files.write("empty.txt", "");
+    const std::string data = files.write("data.txt", "data");
+
+    send({empty, data, empty});
+
+    const auto posts = requestsTo("POST");
+    ASSERT_EQ(posts.size(), 2u) << "one check, for data.txt alone, then the transfer";
+    const auto transfer = bodyOf(posts[1]);
+    ASSERT_EQ(transfer["files"].size(), 1u);
+    EXPECT_EQ(transfer["files"][0]["name"], "data.txt");
+    EXPECT_EQ(reports.front(), (Report{0, 4, "Reading empty.txt"}));
+    EXPECT_EQ(reports.at(3), (Report{4, 4, "Reading empty.txt"}));
+}
+
+TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
+{
+    const std::string empty = files.write("empty.txt", "");
+    expectError<QuillaneError>([&] { send({empty, empty}); }, "No files to send.");
+    EXPECT_EQ(reports, (std::vector<Report>{{0, 0, "Reading empty.txt"}, {0, 0, "Reading empty.txt"}}));
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ClientTest, HeldChunksAreNotSentButStillReported)
+{
+    const std::string path = files.writePattern("big.bin", 2 * chunk + 7, 2);
+    const auto digests = expectedDigests(files, path);
+    service.held = {digests.begin(), digests.end()};
+
+    EXPECT_EQ(send({path}), theLink);
+
+    EXPECT_TRUE(requestsTo("PUT").empty());
+    const std::int64_t total = 2 * chunk + 7;
+    EXPECT_EQ(reports, (std::vector<Report>{{0, total, "Reading big.bin"},
+                                            {chunk, total, "Uploading big.bin"},
+                                            {2 * chunk, total, "Uploading big.bin"},
+                                            {total, total, "Uploading big.bin"},
+                                            {total, total, "Creating secure link"}}));
+}
+
+TEST_F(ClientTest, RepeatedChunksAreListedAndSentEachTime)
+{
+    // Two identical chunks: the service holds neither, and the client keeps no record of its uploads.
+    const std::string half = readFile(files.writePattern("half.bin", chunk, 3));
+    const std::string path = files.write("twice.bin", half + half);
+
+    send({path, path});
+
+    const auto puts = requestsTo("PUT");
+    ASSERT_EQ(puts.size(), 4u);
+    for (const auto& put : puts)
+        EXPECT_EQ(put.target, puts[0].target);
+    const auto transfer = bodyOf(requestsTo("POST").back());
+    EXPECT_EQ(transfer["files"][0]["chunks"], transfer["files"][1]["chunks"]);
+    EXPECT_EQ(transfer["files"][0]["chunks"][0], transfer["files"][0]["chunks"][1]);
+}
+
+TEST_F(ClientTest, FailedUploadOfTheSecondFileEndsTheSendWithoutATransfer)
+{
+    const std::string first = files.write("first.txt", "first");
+    const std::string second = files.write("second.txt", "second");
+    const std::string third = files.write("third.txt", "third");
+    service.onPut = [](const RecordedRequest& request) {
+        return request.body == "second" ? ScriptedResponse::json(507, R"({"error":{"message":"Storage is full."}})")
+                                        : ScriptedResponse::json(200, "{}");
+    };
+
+    expectError<QuillaneError>([&] { send({first, second, third}); }, "Storage is full.");
+
+    const auto puts = requestsTo("PUT");
+    ASSERT_EQ(puts.size(), 2u);
+    EXPECT_EQ(puts[0].body, "first");
+    for (const auto& request : server.requests())
+        EXPECT_NE(request.target, "/quillane/api/v1/transfers");
+    EXPECT_EQ(reports.back(), (Report{5, 16, "Reading second.txt"})) << "no report follows an error";
+}
+
+TEST_F(ClientTest, FileThatGrowsAfterSizingIsSentWhole)
+{
+    const std::string path = files.write("log.txt", "12345");
+    QuillaneClient client(server.baseUrl(), apiKey);
+    const auto report = [&](std::int64_t done, std::int64_t total, const std::string& text) {
+        if (reports.empty())
+            std::ofstream(path, std::ios::app) << "67890"; // between the sizing and the reading
+        reports.push_back({done, total, text});
+    };
+
+    client.uploadAndCreate({path}, "", "", "", 0, report);
+
+    EXPECT_EQ(reports, (std::vector<Report>{{0, 5, "Reading log.txt"},
+                                            {10, 5, "Uploading log.txt"},
+                                            {5, 5, "Creating secure link"}}));
+    EXPECT_EQ(bodyOf(requestsTo("POST").back())["files"][0]["size"], 10);
+}
+
+TEST_F(ClientTest, UnreadablePathsEndTheSendWithAMessageNamingThem)
+{
+    const std::string good = files.write("good.txt", "good");
+    const auto fifo = files.path() / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto socketPath = files.path() / "socket";
+    const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_directory(files.path() / "folder");
+    std::filesystem::create_symlink(files.path() / "nowhere", files.path() / "broken");
+
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {(files.path() / "gone.txt").string(), "Could not open \u201Cgone.txt\u201D: No such file or directory"},
+        {(files.path() / "broken").string(), "Could not open \u201Cbroken\u201D: No such file or directory"},
+        {(files.path() / "folder").string(), "\u201C" "folder\u201D is not a regular file."},
+        {fifo.string(), "\u201Cpipe\u201D is not a regular file."}, // must not wait for a writer
+        {socketPath.string(), "\u201Csocket\u201D is not a regular file."},
+#ifdef __linux__
+        // A regular file whose read fails: the process's own memory at address 0.
+        {"/proc/self/mem", "Could not read \u201Cmem\u201D: Input/output error"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        reports.clear();
+        const auto before = server.requests().size();
+        expectError<FileError>([&] { send({good, c.path, good}); }, c.message);
+        EXPECT_EQ(server.requests().size(), before + 2) << "the first file went up, nothing after the failure";
+        EXPECT_EQ(reports.back().text, "Reading " + std::filesystem::path(c.path).filename().string());
+    }
+    ::close(socketFd);
+}
+
+TEST_F(ClientTest, FileWithoutReadPermissionIsNotSkipped)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file whatever its permissions";
+    const std::string locked = files.write("locked.txt", "secret");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    expectError<FileError>([&] { send({locked}); }, "Could not open \u201Clocked.txt\u201D: Permission denied");
+}
+
+TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
+{
+    const std::string original(3 * 1024, 'a');
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> change;
+        bool held; // the service already holds the chunk, so it is not read again
+    } cases[] = {
+        {"same length, other bytes", [&](const std::string& path) { std::ofstream(path) << std::string(3 * 1024, 'b'); },
+         false},
+        {"shorter", [&](const std::string& path) { std::filesystem::resize_file(path, 1000); }, false},
+        {"longer, every chunk held", [&](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = files.write("draft.txt", original);
+        service.held.clear();
+        if (c.held)
+            service.held = {expectedDigests(files, path)[0]};
+        // The check arrives between the hashing and the upload of the file.
+        service.onCheck = [&](const RecordedRequest& request) {
+            c.change(path);
+            service.onCheck = {};
+            return service.answer(request);
+        };
+        const auto putsBefore = requestsTo("PUT").size();
+
+        expectError<QuillaneError>([&] { send({path}); }, "\u201C" "draft.txt\u201D changed while it was being sent. Try again.");
+        EXPECT_EQ(requestsTo("PUT").size(), putsBefore);
+    }
+    for (const auto& request : server.requests())
+        EXPECT_NE(request.target, "/quillane/api/v1/transfers");
+}
+
+TEST_F(ClientTest, FileNamesThatAreNotUtf8AreSentWithReplacementCharacters)
+{
+    const std::string path = files.write("caf\xE9 menu.txt", "menu");
+
+    send({path});
+
+    EXPECT_EQ(reports.front().text, "Reading caf\xE9 menu.txt");
+    EXPECT_EQ(bodyOf(requestsTo("POST").back())["files"][0]["name"], "caf\uFFFD menu.txt");
+}
+
+TEST_F(ClientTest, RefusedAddressOrKeySendsAndReportsNothing)
+{
+    const std::string path = files.write("a.txt", "a");
+    const struct {
+        std::string server;
+        std::string key;
+        std::string message;
+    } cases[] = {
+        {"file:///etc", apiKey, "The server address is not a valid web address."},
+        {"http://quillane.example", apiKey, "Use an https:// server address: the API key is never sent unencrypted."},
+        {server.baseUrl(), "key\r\nX-Injected: yes", "The API key contains characters that are not allowed."},
+    };
+    for (const auto& c : cases) {
+        QuillaneClient client(c.server, c.key);
+        expectError<QuillaneError>(
+            [&] { client.uploadAndCreate({path}, "", "", "", 0, [&](auto...) { ADD_FAILURE() << "a report"; }); },
+            c.message);
+    }
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(ClientTest, CancelStopsASendWaitingForTheServer)
+{
+    const std::string path = files.write("a.txt", "a");
+    service.onCheck = [](const RecordedRequest&) {
+        ScriptedResponse slow = ScriptedResponse::json(200, R"({"have":[]})");
+        slow.delay = std::chrono::seconds(60);
+        return slow;
+    };
+    QuillaneClient client(server.baseUrl(), apiKey);
+    std::thread canceller([&] {
+        for (int i = 0; i < 500 && server.requests().empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        client.cancel();
+    });
+
+    EXPECT_THROW(client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}), CancelledError);
+    canceller.join();
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
+} // namespace
+} // namespace quillane::test

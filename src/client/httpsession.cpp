@@ -108,7 +108,8 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+    // Never a null pointer: with one, curl would read the body from its default reader, stdin.
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headersFor(contentType).get());
 

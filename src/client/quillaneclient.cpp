@@ -1,11 +1,11 @@
 // The transfer client: chunking, hashing, the deduplicating upload and the three service calls.
 #include "quillaneclient.h"
 
+#include "chunkreader.h"
 #include "errors.h"
 #include "filereader.h"
 #include "httpsession.h"
 #include "serveraddress.h"
-#include "sha256.h"
 #include "text.h"
 #include "wirejson.h"
 
@@ -33,12 +33,6 @@ QuillaneError changedWhileSending(const std::string& name)
 {
     return QuillaneError(text::quoted(name) + " changed while it was being sent. Try again.");
 }
-
-// Where one chunk lies in its file.
-struct ChunkPlace {
-    std::int64_t offset;
-    std::size_t length;
-};
 
 } // namespace
 
@@ -81,9 +75,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     checkServerAddress(m_server);
     checkApiKey(m_apiKey);
 
-    // One buffer for every read of the send: memory stays at one chunk however large the files are.
-    std::vector<std::byte> buffer(static_cast<std::size_t>(chunkSize));
-    Sha256 sha256;
+    ChunkBuffers buffers(static_cast<std::size_t>(chunkSize));
     std::int64_t done = 0;
     std::vector<FileManifest> manifests;
 
@@ -95,37 +87,41 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
 
         std::vector<std::string> hashes;
         std::vector<ChunkPlace> places;
-        std::int64_t offset = 0;
-        for (;;) {
-            const std::size_t length = file.readAt(offset, buffer);
-            if (length == 0)
-                break;
-            hashes.push_back(sha256.hexDigest(std::span(buffer).first(length)));
-            places.push_back({offset, length});
-            offset += static_cast<std::int64_t>(length);
-            throwIfCancelled();
+        {
+            ChunkReader hashing(file, buffers, file.size());
+            while (auto chunk = hashing.next()) {
+                hashes.push_back(std::move(chunk->digest));
+                places.push_back(chunk->place);
+                throwIfCancelled();
+            }
         }
         if (hashes.empty())
             continue; // an empty file has nothing to send
+        const std::int64_t hashedBytes = places.back().offset + static_cast<std::int64_t>(places.back().length);
 
         const std::unordered_set<std::string> held = checkChunks(hashes);
+        std::vector<ChunkPlace> toSend;
         for (std::size_t i = 0; i < hashes.size(); ++i) {
-            const ChunkPlace& place = places[i];
+            if (!held.contains(hashes[i]))
+                toSend.push_back(places[i]);
+        }
+        // The chunks to send are read and hashed again, so that no chunk is ever stored under a
+        // digest its bytes do not have, whatever happened to the file since it was hashed.
+        ChunkReader sending(file, buffers, std::move(toSend));
+        for (std::size_t i = 0; i < hashes.size(); ++i) {
             if (!held.contains(hashes[i])) {
-                // The bytes are read again and checked, so that no chunk is ever stored under a
-                // digest its bytes do not have, whatever happened to the file since it was hashed.
-                const auto chunk = std::span(buffer).first(place.length);
-                if (file.readAt(place.offset, chunk) != place.length || sha256.hexDigest(chunk) != hashes[i])
+                const auto chunk = sending.next();
+                if (!chunk || chunk->place.length != places[i].length || chunk->digest != hashes[i])
                     throw changedWhileSending(name);
-                putChunk(hashes[i], chunk);
+                putChunk(hashes[i], chunk->bytes);
             }
-            done += static_cast<std::int64_t>(place.length);
+            done += static_cast<std::int64_t>(places[i].length);
             report(done, total, "Uploading " + name);
         }
         // A file that grew or shrank after hashing would be announced with a size its chunks do not have.
-        if (file.size() != offset)
+        if (file.size() != hashedBytes)
             throw changedWhileSending(name);
-        manifests.emplace_back(name, guessMime(path), offset, std::move(hashes));
+        manifests.emplace_back(name, guessMime(path), hashedBytes, std::move(hashes));
     }
 
     if (manifests.empty())

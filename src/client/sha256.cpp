@@ -27,15 +27,24 @@ Sha256::Sha256()
 
 Sha256::~Sha256() = default;
 
-std::string Sha256::hexDigest(std::span<const std::byte> bytes)
+void Sha256::begin()
+{
+    if (EVP_DigestInit_ex(m_context.get(), m_digest.get(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+}
+
+void Sha256::update(std::span<const std::byte> bytes)
+{
+    if (EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1)
+        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+}
+
+std::string Sha256::hexFinish()
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestInit_ex(m_context.get(), m_digest.get(), nullptr) != 1
-        || EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1
-        || EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
+    if (EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
         throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
-
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex(2 * length, '\0');
     for (unsigned int i = 0; i < length; ++i) {
@@ -43,6 +52,13 @@ std::string Sha256::hexDigest(std::span<const std::byte> bytes)
         hex[2 * i + 1] = digits[digest[i] & 0x0F];
     }
     return hex;
+}
+
+std::string Sha256::hexDigest(std::span<const std::byte> bytes)
+{
+    begin();
+    update(bytes);
+    return hexFinish();
 }
 
 } // namespace quillane

@@ -19,6 +19,11 @@ public:
     Sha256(const Sha256&) = delete;
     Sha256& operator=(const Sha256&) = delete;
 
+    // Incremental use: begin(), update() for each piece, hexFinish().
+    void begin();
+    void update(std::span<const std::byte> bytes);
+    std::string hexFinish();
+
     std::string hexDigest(std::span<const std::byte> bytes);
 
 private:

@@ -66,22 +66,25 @@ struct ScriptedService {
 
     ScriptedResponse answer(const RecordedRequest& request)
     {
-        if (request.method == "POST" && request.target == "/quillane/api/v1/chunks/check") {
-            if (onCheck)
-                return onCheck(request);
-            const nlohmann::json asked = nlohmann::json::parse(request.body);
-            nlohmann::json have = nlohmann::json::array();
-            for (const auto& digest : asked.at("hashes")) {
-                if (held.contains(digest.get<std::string>()))
-                    have.push_back(digest);
-            }
-            return ScriptedResponse::json(200, nlohmann::json{{"have", have}}.dump());
-        }
+        if (request.method == "POST" && request.target == "/quillane/api/v1/chunks/check")
+            return onCheck ? onCheck(request) : answerCheck(request);
         if (request.method == "PUT" && request.target.starts_with("/quillane/api/v1/chunks/"))
             return onPut ? onPut(request) : ScriptedResponse::json(200, "{}");
         if (request.method == "POST" && request.target == "/quillane/api/v1/transfers")
             return onTransfer ? onTransfer(request) : ScriptedResponse::json(200, nlohmann::json{{"url", theLink}}.dump());
         return ScriptedResponse::json(404, R"({"error":{"message":"No such route."}})");
+    }
+
+    // The asked digests that are in held.
+    ScriptedResponse answerCheck(const RecordedRequest& request) const
+    {
+        const nlohmann::json asked = nlohmann::json::parse(request.body);
+        nlohmann::json have = nlohmann::json::array();
+        for (const auto& digest : asked.at("hashes")) {
+            if (held.contains(digest.get<std::string>()))
+                have.push_back(digest);
+        }
+        return ScriptedResponse::json(200, nlohmann::json{{"have", have}}.dump());
     }
 };
 

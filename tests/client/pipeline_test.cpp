@@ -304,10 +304,11 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         if (c.held)
             service.held = {expectedDigests(files, path)[0]};
         // The check arrives between the hashing and the upload of the file.
+        bool changed = false;
         service.onCheck = [&](const RecordedRequest& request) {
-            c.change(path);
-            service.onCheck = {};
-            return service.answer(request);
+            if (!std::exchange(changed, true))
+                c.change(path);
+            return service.answerCheck(request);
         };
         const auto putsBefore = requestsTo("PUT").size();
 

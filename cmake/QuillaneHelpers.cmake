@@ -13,11 +13,13 @@ function(quillane_set_warnings target)
   endif()
 endfunction()
 
-# quillane_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds] [QT])
+# quillane_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds] [QT]
+#                   [PROPERTIES prop value ...])
 # Builds a GoogleTest executable and registers each of its tests with CTest.
 # QT marks a test that builds widgets: it runs on the offscreen platform.
+# PROPERTIES go onto each of its CTest entries, e.g. RESOURCE_LOCK for tests that share one store.
 function(quillane_add_test)
-  cmake_parse_arguments(T "QT" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -34,5 +36,5 @@ function(quillane_add_test)
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 30
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" ${T_PROPERTIES})
 endfunction()

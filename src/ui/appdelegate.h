@@ -1,0 +1,32 @@
+// Start-up: builds the one window once the event loop runs and ends the app with it.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace quillane {
+
+class MainWindowController;
+
+// Lives as long as the process; owns the one window controller from launch to exit.
+class AppDelegate : public QObject {
+    Q_OBJECT
+
+public:
+    // Needs the application object; from here on, closing the last window ends the event loop.
+    explicit AppDelegate(QObject* parent = nullptr);
+    ~AppDelegate() override;
+    Q_DISABLE_COPY_MOVE(AppDelegate)
+
+    // Absent until didFinishLaunching.
+    MainWindowController* controller() const { return m_controller.get(); }
+
+public slots:
+    // Called once the event loop runs: builds the window and brings it, active, to the front.
+    void didFinishLaunching();
+
+private:
+    std::unique_ptr<MainWindowController> m_controller;
+};
+
+} // namespace quillane

@@ -1,0 +1,299 @@
+// The window's construction, its Return key, the pending list and the alert.
+#include "mainwindowcontroller.h"
+
+#include "appicon.h"
+#include "brand.h"
+#include "dropview.h"
+#include "elidedlabel.h"
+#include "store.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace quillane {
+namespace {
+
+const QString windowTitle = QStringLiteral("Quillane — secure send");
+const QString dropPrompt = QStringLiteral("Drop files here  (or click to choose)");
+const QString keyCaption = QStringLiteral("Your Quillane API key");
+const QString serverCaption = QStringLiteral("Server (leave as default unless told otherwise)");
+const QString recipientsCaption = QStringLiteral("Email to (optional — comma separated; blank = link only)");
+const QString passwordCaption = QStringLiteral("Download password (optional)");
+const QString daysCaption = QStringLiteral("Expires (days)");
+const QString sendTitle = QStringLiteral("Upload & get secure link");
+
+constexpr int captionPixels = 11;
+constexpr int headerPixels = 18;
+
+QColor grey()
+{
+    return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1.0f);
+}
+
+// Frames are given with the origin at the parent's bottom-left corner and y growing upwards;
+// the parent must already have its final size.
+void place(QWidget* widget, int x, int y, int width, int height)
+{
+    const int parentHeight = widget->parentWidget()->height();
+    widget->setGeometry(x, parentHeight - y - height, width, height);
+}
+
+void setPixelSize(QWidget* widget, int pixels, bool bold = false)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// Static text; plain, so nothing in it is read as markup.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    place(label, x, y, width, height);
+    return label;
+}
+
+QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
+{
+    QLabel* caption = addLabel(parent, name, text, x, y, width, height);
+    setPixelSize(caption, captionPixels);
+    return caption;
+}
+
+QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(caption);
+    place(field, x, y, width, height);
+    return field;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& title, int x, int y, int width, int height)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    // A single "&" would mark the next letter as a shortcut and vanish from the title.
+    button->setText(QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
+    button->setAccessibleName(title);
+    // Return belongs to the send button alone, wherever the focus is.
+    button->setAutoDefault(false);
+    place(button, x, y, width, height);
+    return button;
+}
+
+} // namespace
+
+MainWindowController::MainWindowController(QObject* parent) : QObject(parent)
+{
+    // Minimise and close only: no maximise button, and the fixed size rules out resizing.
+    m_window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                      Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                      Qt::WindowCloseButtonHint);
+    m_window->setObjectName(QStringLiteral("mainWindow"));
+    m_window->setWindowTitle(windowTitle);
+    m_window->setWindowIcon(applicationIcon());
+    m_window->setFixedSize(contentWidth, contentHeight);
+    // Centres the content: the frame is not known before the window is first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, m_window->size(), screen->availableGeometry()));
+    build();
+}
+
+MainWindowController::~MainWindowController() = default;
+
+void MainWindowController::build()
+{
+    QWidget* content = m_window.get();
+
+    QLabel* header = addLabel(content, "header", QString::fromUtf8(Brand::appName), 18, 540, 400, 28);
+    setPixelSize(header, headerPixels, true);
+    setTextColour(header, Brand::ink());
+
+    QLabel* subtitle =
+        addLabel(content, "subtitle",
+                 QStringLiteral("Drag files below, or click to choose. We encrypt and give you a secure link."), 18,
+                 516, 524, 18);
+    setPixelSize(subtitle, captionPixels);
+    setTextColour(subtitle, grey());
+
+    addCaption(content, "keyCaption", keyCaption, 18, 488, 524, 18);
+    m_keyField = addField(content, "keyField", keyCaption, 16, 462, 528, 24);
+    m_keyField->setEchoMode(QLineEdit::Password);
+    m_keyField->setText(Store::apiKey());
+
+    addCaption(content, "serverCaption", serverCaption, 18, 434, 524, 18);
+    m_serverField = addField(content, "serverField", serverCaption, 16, 408, 528, 24);
+    m_serverField->setText(Store::server());
+
+    m_drop = new DropView(content);
+    m_drop->setObjectName(QStringLiteral("drop"));
+    m_drop->setAccessibleName(QStringLiteral("Files to send"));
+    place(m_drop, 16, 280, 528, 116);
+    m_dropLabel = new ElidedLabel(m_drop);
+    m_dropLabel->setObjectName(QStringLiteral("dropLabel"));
+    place(m_dropLabel, 0, 44, 528, 28);
+    m_dropLabel->setAlignment(Qt::AlignCenter);
+    m_dropLabel->setText(dropPrompt);
+    setTextColour(m_dropLabel, grey());
+    // Presses on the prompt are presses on the zone.
+    m_dropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Weak: a late drop or click after the controller is gone does nothing.
+    const QPointer<MainWindowController> self(this);
+    m_drop->setOnDrop([self](const QStringList& paths) {
+        if (self)
+            self->setPending(paths);
+    });
+    m_drop->setOnClick([self] {
+        if (self)
+            self->chooseFiles();
+    });
+
+    addCaption(content, "recipientsCaption", recipientsCaption, 18, 252, 524, 18);
+    m_recipientsField = addField(content, "recipientsField", recipientsCaption, 16, 226, 528, 24);
+
+    addCaption(content, "passwordCaption", passwordCaption, 18, 198, 524, 18);
+    m_passwordField = addField(content, "passwordField", passwordCaption, 16, 172, 420, 24);
+    m_passwordField->setEchoMode(QLineEdit::Password);
+
+    addCaption(content, "daysCaption", daysCaption, 446, 198, 110, 18);
+    m_daysField = addField(content, "daysField", daysCaption, 446, 172, 98, 24);
+    m_daysField->setText(QStringLiteral("14"));
+
+    m_sendButton = addButton(content, "sendButton", sendTitle, 16, 128, 528, 34);
+    m_sendButton->setDefault(true);
+    connect(m_sendButton, &QPushButton::clicked, this, &MainWindowController::startOrCancel);
+
+    m_bar = new QProgressBar(content);
+    m_bar->setObjectName(QStringLiteral("bar"));
+    m_bar->setAccessibleName(QStringLiteral("Upload progress"));
+    place(m_bar, 16, 108, 528, 12);
+    m_bar->setRange(0, barMaximum);
+    m_bar->setValue(0);
+    // Twelve pixels leave no room for a percentage.
+    m_bar->setTextVisible(false);
+
+    m_statusLabel = new ElidedLabel(content);
+    m_statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    place(m_statusLabel, 18, 78, 526, 20);
+    setTextColour(m_statusLabel, grey());
+
+    m_resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24);
+    m_resultField->setReadOnly(true);
+    m_resultField->hide();
+
+    m_copyButton = addButton(content, "copyButton", QStringLiteral("Copy"), 462, 42, 82, 28);
+    m_copyButton->hide();
+    connect(m_copyButton, &QPushButton::clicked, this, &MainWindowController::copyLink);
+
+    QWidget::setTabOrder(m_keyField, m_serverField);
+    QWidget::setTabOrder(m_serverField, m_recipientsField);
+    QWidget::setTabOrder(m_recipientsField, m_passwordField);
+    QWidget::setTabOrder(m_passwordField, m_daysField);
+    QWidget::setTabOrder(m_daysField, m_sendButton);
+    QWidget::setTabOrder(m_sendButton, m_resultField);
+    QWidget::setTabOrder(m_resultField, m_copyButton);
+
+    // Return anywhere in the window presses the send button, as a default button does in a dialog.
+    m_window->installEventFilter(this);
+}
+
+void MainWindowController::showWindow()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key presses reach the window only when the focused control did not take them.
+    if (watched == m_window.get() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (isReturn && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (m_sendButton->isEnabled())
+                m_sendButton->animateClick();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void MainWindowController::setPending(const QStringList& paths)
+{
+    m_pending = paths;
+    if (paths.isEmpty()) {
+        m_dropLabel->setText(dropPrompt);
+        return;
+    }
+    const bool one = paths.size() == 1;
+    QString text = QString::number(paths.size()) + QStringLiteral(" file");
+    if (!one)
+        text += QLatin1Char('s');
+    text += QStringLiteral(" ready — ") + QFileInfo(paths.first()).fileName();
+    if (!one)
+        text += QStringLiteral(", …");
+    m_dropLabel->setText(text);
+}
+
+void MainWindowController::alert(const QString& message)
+{
+    const QString appName = QString::fromUtf8(Brand::appName);
+    QMessageBox box(m_window.get());
+    box.setWindowTitle(appName);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(appName);
+    box.setInformativeText(message);
+    // The message box reads its informative text as markup unless told otherwise.
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void MainWindowController::startOrCancel()
+{
+    if (m_running)
+        return;
+    // Sending is wired in with the send flow.
+}
+
+void MainWindowController::copyLink()
+{
+    // Wired in with the send flow, which is what fills the result field.
+}
+
+void MainWindowController::chooseFiles()
+{
+    if (m_running)
+        return;
+    // The file chooser comes with the send flow.
+}
+
+} // namespace quillane

@@ -1,0 +1,475 @@
+// The main window as built: layout, fields, keys, the pending list, the drop zone's wiring and the alert.
+#include "brand.h"
+#include "dropview.h"
+#include "elidedlabel.h"
+#include "mainwindowcontroller.h"
+#include "store.h"
+#include "tempdir.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QToolTip>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillane {
+namespace {
+
+QColor grey()
+{
+    return QColor::fromRgbF(0.4f, 0.4f, 0.4f);
+}
+
+// A button's title as the user reads it: "&&" shows as "&", a single "&" only underlines the next letter.
+QString withoutMnemonics(const QString& title)
+{
+    QString shown;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == QLatin1Char('&') && i + 1 < title.size())
+            ++i;
+        shown += title[i];
+    }
+    return shown;
+}
+
+QString shownText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* field = qobject_cast<const QLineEdit*>(widget))
+        return field->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return withoutMnemonics(button->text());
+    return QString();
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_controller = std::make_unique<MainWindowController>();
+        m_window = m_controller->window();
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const
+    {
+        T* widget = m_window->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(widget, nullptr) << "no " << name;
+        return widget;
+    }
+
+    void showActive()
+    {
+        m_controller->showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+
+    std::unique_ptr<MainWindowController> m_controller;
+    QWidget* m_window = nullptr;
+};
+
+// One control of the window, as the user sees it.
+struct Control {
+    const char* name;
+    const char* kind;
+    QRect frame; // in the parent's coordinates, origin top-left
+    QString text;
+    int pixelSize = 0; // 0: the platform's default font
+    bool bold = false;
+    std::optional<QColor> colour = {}; // for labels; absent: the default text colour
+    bool visible = true;
+};
+
+TEST_F(WindowTest, EveryControlWhereTheLayoutPutsIt)
+{
+    const std::vector<Control> layout = {
+        {"header", "QLabel", {18, 12, 400, 28}, "Quillane", 18, true, Brand::ink()},
+        {"subtitle",
+         "QLabel",
+         {18, 46, 524, 18},
+         "Drag files below, or click to choose. We encrypt and give you a secure link.",
+         11,
+         false,
+         grey()},
+        {"keyCaption", "QLabel", {18, 74, 524, 18}, "Your Quillane API key", 11},
+        {"keyField", "QLineEdit", {16, 94, 528, 24}, ""},
+        {"serverCaption", "QLabel", {18, 128, 524, 18}, "Server (leave as default unless told otherwise)", 11},
+        {"serverField", "QLineEdit", {16, 148, 528, 24}, QString::fromUtf8(Brand::defaultServer)},
+        {"drop", "quillane::DropView", {16, 184, 528, 116}, ""},
+        {"dropLabel", "QLabel", {0, 44, 528, 28}, "Drop files here  (or click to choose)", 0, false, grey()},
+        {"recipientsCaption",
+         "QLabel",
+         {18, 310, 524, 18},
+         "Email to (optional — comma separated; blank = link only)",
+         11},
+        {"recipientsField", "QLineEdit", {16, 330, 528, 24}, ""},
+        {"passwordCaption", "QLabel", {18, 364, 524, 18}, "Download password (optional)", 11},
+        {"passwordField", "QLineEdit", {16, 384, 420, 24}, ""},
+        {"daysCaption", "QLabel", {446, 364, 110, 18}, "Expires (days)", 11},
+        {"daysField", "QLineEdit", {446, 384, 98, 24}, "14"},
+        {"sendButton", "QPushButton", {16, 418, 528, 34}, "Upload & get secure link"},
+        {"bar", "QProgressBar", {16, 460, 528, 12}, ""},
+        {"statusLabel", "QLabel", {18, 482, 526, 20}, "", 0, false, grey()},
+        {"resultField", "QLineEdit", {16, 512, 440, 24}, "", 0, false, {}, false},
+        {"copyButton", "QPushButton", {462, 510, 82, 28}, "Copy", 0, false, {}, false},
+    };
+    m_controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+
+    // Creation order is stacking order; the drop label alone sits inside the drop zone.
+    QStringList expectedOrder;
+    for (const Control& c : layout) {
+        if (QLatin1String(c.name) != QLatin1String("dropLabel"))
+            expectedOrder << QLatin1String(c.name);
+    }
+    QStringList order;
+    for (const QObject* child : m_window->children()) {
+        if (child->isWidgetType())
+            order << child->objectName();
+    }
+    EXPECT_EQ(order, expectedOrder);
+
+    for (const Control& c : layout) {
+        SCOPED_TRACE(c.name);
+        const QWidget* widget = find(c.name);
+        if (!widget)
+            continue;
+        EXPECT_TRUE(widget->inherits(c.kind)) << widget->metaObject()->className();
+        EXPECT_EQ(widget->parentWidget(),
+                  QLatin1String(c.name) == QLatin1String("dropLabel") ? find("drop") : m_window);
+        EXPECT_EQ(widget->geometry(), c.frame);
+        EXPECT_EQ(shownText(widget), c.text);
+        if (c.pixelSize) {
+            EXPECT_EQ(widget->font().pixelSize(), c.pixelSize);
+        } else {
+            EXPECT_EQ(widget->font(), QApplication::font(widget)) << "the platform's default font";
+        }
+        EXPECT_EQ(widget->font().bold(), c.bold);
+        EXPECT_EQ(widget->isVisible(), c.visible);
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QColor expected = c.colour.value_or(QApplication::palette().color(QPalette::WindowText));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), expected);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << "no text of a label is read as markup";
+        }
+    }
+    EXPECT_EQ(find<QLabel>("dropLabel")->alignment(), Qt::AlignCenter);
+}
+
+TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)
+{
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Quillane — secure send"));
+    EXPECT_EQ(m_window->minimumSize(), QSize(560, 580));
+    EXPECT_EQ(m_window->maximumSize(), QSize(560, 580));
+    const Qt::WindowFlags flags = m_window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::Window));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(m_window->windowIcon().pixmap(64, 64).isNull()) << "the embedded SVG icon draws";
+
+    m_controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    EXPECT_EQ(m_window->size(), QSize(560, 580));
+}
+
+TEST_F(WindowTest, StartsIdle)
+{
+    EXPECT_TRUE(m_controller->pending().isEmpty());
+    EXPECT_FALSE(m_controller->isRunning());
+    const QProgressBar* bar = m_controller->bar();
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_GT(bar->maximum(), bar->minimum()) << "determinate";
+    EXPECT_EQ(bar->value(), 0);
+    const QPushButton* send = m_controller->sendButton();
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_TRUE(send->isDefault());
+    EXPECT_FALSE(m_controller->copyButton()->isDefault());
+    EXPECT_TRUE(m_controller->resultField()->isReadOnly());
+}
+
+// Each field, with the caption that names it for the user and for assistive technology.
+TEST_F(WindowTest, FieldsAreNamedByTheirCaptions)
+{
+    const struct {
+        const char* field;
+        const char* caption;
+        bool masked;
+    } fields[] = {
+        {"keyField", "keyCaption", true},
+        {"serverField", "serverCaption", false},
+        {"recipientsField", "recipientsCaption", false},
+        {"passwordField", "passwordCaption", true},
+        {"daysField", "daysCaption", false},
+    };
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.field);
+        const auto* field = find<QLineEdit>(f.field);
+        const auto* caption = find<QLabel>(f.caption);
+        ASSERT_TRUE(field && caption);
+        EXPECT_EQ(field->accessibleName(), caption->text());
+        EXPECT_EQ(field->echoMode(), f.masked ? QLineEdit::Password : QLineEdit::Normal);
+        EXPECT_FALSE(field->isReadOnly());
+    }
+    EXPECT_EQ(m_controller->sendButton()->accessibleName(), QStringLiteral("Upload & get secure link"));
+}
+
+TEST_F(WindowTest, TabGoesThroughTheFormToTheSendButton)
+{
+    showActive();
+    m_controller->keyField()->setFocus();
+    const QStringList expected = {"serverField", "recipientsField", "passwordField",
+                                  "daysField",   "sendButton",      "keyField"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(WindowTest, ReturnInAnyFieldPressesTheSendButton)
+{
+    showActive();
+    QSignalSpy clicked(m_controller->sendButton(), &QPushButton::clicked);
+    int expected = 0;
+    for (const char* name : {"keyField", "serverField", "recipientsField", "passwordField", "daysField"}) {
+        SCOPED_TRACE(name);
+        QWidget* field = find(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        ++expected;
+        QTRY_COMPARE(clicked.count(), expected);
+    }
+    QTest::keyClick(m_controller->daysField(), Qt::Key_Enter, Qt::KeypadModifier);
+    ++expected;
+    QTRY_COMPARE(clicked.count(), expected);
+    EXPECT_EQ(m_controller->daysField()->text(), QStringLiteral("14")) << "Return types nothing into the field";
+}
+
+TEST(WindowPending, DropLabelDescribesThePendingFiles)
+{
+    const struct {
+        const char* name;
+        QStringList paths;
+        QString label;
+    } cases[] = {
+        {"none", {}, "Drop files here  (or click to choose)"},
+        {"one", {"/home/u/Documents/report.pdf"}, "1 file ready — report.pdf"},
+        {"three, named by the first", {"/x/a.pdf", "/x/b.pdf", "/x/c.pdf"}, "3 files ready — a.pdf, …"},
+        {"markup in a file name", {"/tmp/<img src=x>&amp;.txt"}, "1 file ready — <img src=x>&amp;.txt"},
+    };
+    MainWindowController controller;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.setPending(c.paths);
+        EXPECT_EQ(controller.pending(), c.paths);
+        EXPECT_EQ(controller.dropLabel()->text(), c.label);
+        EXPECT_EQ(controller.dropLabel()->shownText(), c.label) << "the label is wide enough";
+    }
+}
+
+class WindowDropTest : public WindowTest {
+protected:
+    QString path(const char* name) const { return QString::fromStdString((m_dir.path() / name).string()); }
+
+    bool drop(const QStringList& names)
+    {
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(path(name.toUtf8().constData()));
+        QMimeData mime;
+        mime.setUrls(urls);
+        DropView* zone = m_controller->drop();
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &enter);
+        QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zone, &dropped);
+        return dropped.isAccepted();
+    }
+
+    test::TempDir m_dir;
+};
+
+TEST_F(WindowDropTest, DroppedFilesBecomeThePendingList)
+{
+    m_dir.write("a.txt", "a");
+    m_dir.write("b.txt", "b");
+    m_dir.write("folder/c.txt", "c");
+    ASSERT_TRUE(m_controller->drop()->acceptDrops());
+
+    EXPECT_TRUE(drop({"a.txt", "folder", "b.txt"}));
+    EXPECT_EQ(m_controller->pending(), (QStringList{path("a.txt"), path("b.txt")}));
+    EXPECT_EQ(m_controller->dropLabel()->text(), QStringLiteral("2 files ready — a.txt, …"));
+
+    EXPECT_FALSE(drop({"folder"}));
+    EXPECT_EQ(m_controller->pending(), (QStringList{path("a.txt"), path("b.txt")})) << "a refused drop keeps the list";
+}
+
+TEST_F(WindowDropTest, PressOnThePromptIsAPressOnTheZone)
+{
+    showActive();
+    int clicks = 0;
+    m_controller->drop()->setOnClick([&] { ++clicks; });
+    // Through the window, so the press goes to whatever control lies under the pointer.
+    const QPoint onPrompt = m_controller->dropLabel()->mapTo(m_window, m_controller->dropLabel()->rect().center());
+    QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPrompt);
+    QTest::mouseRelease(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPrompt);
+    EXPECT_EQ(clicks, 1);
+}
+
+// The drop zone's callbacks outlive the controller only as copies, which then must do nothing.
+// A strong reference here would touch a destroyed controller (run with QUILLANE_ASAN to see it fail loudly).
+TEST_F(WindowDropTest, CallbacksAfterTheControllerIsGoneDoNothing)
+{
+    const QString file = QString::fromStdString(m_dir.write("a.txt", "a"));
+    const DropView::DropHandler onDrop = m_controller->drop()->onDrop();
+    const DropView::ClickHandler onClick = m_controller->drop()->onClick();
+    ASSERT_TRUE(onDrop && onClick);
+    onDrop({file});
+    EXPECT_EQ(m_controller->pending(), QStringList{file}) << "while the controller lives, a drop reaches it";
+
+    m_controller.reset();
+    onDrop({file});
+    onClick();
+}
+
+TEST_F(WindowTest, StatusLineCutsALongTextAtTheTail)
+{
+    showActive();
+    ElidedLabel* status = m_controller->statusLabel();
+    const QString longText = QStringLiteral("Uploading ") + QString(300, QLatin1Char('x')) + QStringLiteral(".bin");
+    status->setText(longText);
+    EXPECT_EQ(status->text(), longText) << "the whole text is kept";
+    const QString shown = status->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Uploading xxx")));
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_LE(status->fontMetrics().horizontalAdvance(shown), status->contentsRect().width());
+
+    // Hovering shows the whole text.
+    const QPoint inside = status->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, inside, status->mapToGlobal(inside));
+    QApplication::sendEvent(status, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), longText)
+        << QToolTip::text().toStdString();
+
+    status->setText(QStringLiteral("Reading a.txt"));
+    EXPECT_EQ(status->shownText(), QStringLiteral("Reading a.txt"));
+    EXPECT_FALSE(status->isElided());
+}
+
+struct StoredSettings {
+    const char* name;
+    std::optional<QString> key;
+    std::optional<QString> server;
+    QString keyShown;
+    QString serverShown;
+};
+
+void PrintTo(const StoredSettings& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WindowSettingsTest : public ::testing::TestWithParam<StoredSettings> {};
+
+// Each case runs in a process of its own, with a keyring and settings of its own (uitestmain.cpp).
+TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
+{
+    const StoredSettings& c = GetParam();
+    if (c.key) {
+        Store::setApiKey(*c.key);
+        ASSERT_EQ(Store::apiKey(), *c.key) << "the test's private keyring does not work";
+    }
+    if (c.server)
+        Store::setServer(*c.server);
+
+    MainWindowController controller;
+    EXPECT_EQ(controller.keyField()->text(), c.keyShown);
+    EXPECT_EQ(controller.serverField()->text(), c.serverShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, WindowSettingsTest,
+    ::testing::Values(StoredSettings{"Nothing", {}, {}, "", QString::fromUtf8(Brand::defaultServer)},
+                      StoredSettings{"KeyAndServerWithBlanks", QStringLiteral("qk_live_7f3a9"),
+                                     QStringLiteral("  https://files.example.org  "), "qk_live_7f3a9",
+                                     "  https://files.example.org  "},
+                      StoredSettings{"EmptyServer", {}, QString(), "", QString::fromUtf8(Brand::defaultServer)}),
+    [](const ::testing::TestParamInfo<StoredSettings>& row) { return std::string(row.param.name); });
+
+// What the alert showed, read from the dialog while it was up.
+struct AlertSeen {
+    bool handled = false;
+    QString text;
+    QString informative;
+    QStringList buttons;
+    bool applicationModal = false;
+    std::optional<Qt::TextFormat> informativeFormat;
+};
+
+// Answers the next modal dialog by pressing its first button, after noting what it showed.
+AlertSeen answerAlert(const std::function<void()>& showAlert)
+{
+    AlertSeen seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen.handled = true;
+        seen.text = box->text();
+        seen.informative = box->informativeText();
+        seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
+        for (const QAbstractButton* button : box->buttons())
+            seen.buttons << withoutMnemonics(button->text());
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            seen.informativeFormat = label->textFormat();
+        if (!box->buttons().isEmpty())
+            box->buttons().first()->click();
+    });
+    poll.start(10);
+    showAlert();
+    return seen;
+}
+
+TEST_F(WindowTest, AlertShowsTheMessageUnderTheAppNameWithOneOkButton)
+{
+    const QString messages[] = {
+        QStringLiteral("Enter your Quillane API key (Settings → API access in the web app)."),
+        QString(),
+        QStringLiteral("<b>not bold</b> <a href=\"https://example.com\">not a link</a>"),
+    };
+    for (const QString& message : messages) {
+        SCOPED_TRACE(message.toStdString());
+        const AlertSeen seen = answerAlert([&] { m_controller->alert(message); });
+        ASSERT_TRUE(seen.handled) << "no modal dialog appeared";
+        EXPECT_EQ(seen.text, QStringLiteral("Quillane"));
+        EXPECT_EQ(seen.informative, message);
+        EXPECT_EQ(seen.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_TRUE(seen.applicationModal);
+        if (!message.isEmpty()) {
+            EXPECT_EQ(seen.informativeFormat, Qt::PlainText);
+        }
+    }
+}
+
+} // namespace
+} // namespace quillane

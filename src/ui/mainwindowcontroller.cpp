@@ -156,6 +156,8 @@ void MainWindowController::build()
     m_dropLabel->setObjectName(QStringLiteral("dropLabel"));
     place(m_dropLabel, 0, 44, 528, 28);
     m_dropLabel->setAlignment(Qt::AlignCenter);
+    // A long file name is cut short of the zone's rounded border instead of running into it.
+    m_dropLabel->setContentsMargins(12, 0, 12, 0);
     m_dropLabel->setText(dropPrompt);
     setTextColour(m_dropLabel, grey());
     // Presses on the prompt are presses on the zone.

@@ -1,0 +1,514 @@
+// The devserver's HTTP layer over cpp-httplib.
+#include "devserver.h"
+
+#include "chunkstore.h"
+#include "digest.h"
+#include "pages.h"
+#include "protocol.h"
+#include "requestlog.h"
+#include "transferstore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <fcntl.h>
+#include <httplib.h>
+#include <unistd.h>
+#include <unordered_set>
+
+namespace quillane::devserver {
+namespace {
+
+constexpr const char* jsonType = "application/json";
+constexpr const char* htmlType = "text/html; charset=utf-8";
+constexpr std::size_t maxFormBytes = 8192;
+constexpr const char* accessCookie = "quillane_access";
+
+// Bytes of the current request's body seen so far. A request is handled, and then logged, on one
+// connection thread from start to end, so a per-thread counter belongs to exactly one request.
+thread_local std::uint64_t t_bytesIn = 0;
+
+std::int64_t secondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// For answers that httplib makes itself, such as an unknown path or a request it cannot read.
+std::string statusText(int status)
+{
+    switch (status) {
+    case 400: return "The request could not be read.";
+    case 404: return "Not found.";
+    case 405: return "This method is not allowed here.";
+    case 413: return "The request is too large.";
+    case 414: return "The address is too long.";
+    default: return "The request failed (HTTP " + std::to_string(status) + ").";
+    }
+}
+
+void answerJson(httplib::Response& response, int status, const std::string& body)
+{
+    response.status = status;
+    response.set_content(body, jsonType);
+}
+
+void answerError(httplib::Response& response, int status, std::string_view message)
+{
+    answerJson(response, status, errorAnswer(message));
+}
+
+void answerPage(httplib::Response& response, int status, const std::string& html)
+{
+    response.status = status;
+    // The link's token is in the address: no caching, and it travels in no Referer header.
+    response.set_header("Cache-Control", "no-store");
+    response.set_header("Referrer-Policy", "no-referrer");
+    response.set_content(html, htmlType);
+}
+
+std::optional<std::uint64_t> contentLength(const httplib::Request& request)
+{
+    if (!request.has_header("Content-Length"))
+        return std::nullopt;
+    const std::string text = request.get_header_value("Content-Length");
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+struct Body {
+    std::string text;
+    bool complete = false; // every byte announced arrived
+    bool tooLarge = false; // more than the limit: text holds nothing
+};
+
+// Reads the whole body, keeping at most limit bytes. A larger body is still read to its end and
+// dropped, so that the connection stays in step for the next request.
+Body readBody(const httplib::ContentReader& reader, std::size_t limit, bool keep = true)
+{
+    Body body;
+    body.complete = reader([&](const char* data, std::size_t size) {
+        t_bytesIn += size;
+        if (!keep || body.tooLarge)
+            return true;
+        if (body.text.size() + size > limit) {
+            body.tooLarge = true;
+            body.text = std::string();
+            return true;
+        }
+        body.text.append(data, size);
+        return true;
+    });
+    return body;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size()
+           && std::equal(prefix.begin(), prefix.end(), text.begin(),
+                         [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::string decodeFormValue(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size()) {
+            unsigned value = 0;
+            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+            if (error == std::errc() && end == text.data() + i + 3) {
+                out += static_cast<char>(value);
+                i += 2;
+            } else {
+                out += '%';
+            }
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The value of field in an application/x-www-form-urlencoded body.
+std::optional<std::string> formField(std::string_view body, std::string_view field)
+{
+    while (!body.empty()) {
+        const std::size_t amp = body.find('&');
+        const std::string_view pair = body.substr(0, amp);
+        body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
+        const std::size_t equals = pair.find('=');
+        if (pair.substr(0, equals) == field)
+            return decodeFormValue(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+    }
+    return std::nullopt;
+}
+
+bool hasAccessCookie(const httplib::Request& request, const Transfer& transfer)
+{
+    const std::string expected = transfer.accessKey();
+    for (std::size_t i = 0; i < request.get_header_value_count("Cookie"); ++i) {
+        std::string_view cookies = request.get_header_value("Cookie", i);
+        while (!cookies.empty()) {
+            const std::size_t semicolon = cookies.find(';');
+            std::string_view cookie = cookies.substr(0, semicolon);
+            cookies = semicolon == std::string_view::npos ? std::string_view() : cookies.substr(semicolon + 1);
+            while (cookie.starts_with(' '))
+                cookie.remove_prefix(1);
+            const std::string prefix = std::string(accessCookie) + "=";
+            if (cookie.starts_with(prefix) && equalConstantTime(cookie.substr(prefix.size()), expected))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Streams one file of a transfer from its chunk files, one open chunk and one small buffer at a
+// time, so a download of any size costs the same little memory.
+class FileStream {
+public:
+    FileStream(const ChunkStore& chunks, std::vector<std::string> digests, std::vector<std::int64_t> starts)
+        : m_chunks(chunks), m_digests(std::move(digests)), m_starts(std::move(starts)), m_buffer(256 * 1024)
+    {
+    }
+    ~FileStream() { closeChunk(); }
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    bool provide(std::size_t offset, std::size_t length, httplib::DataSink& sink)
+    {
+        // m_starts[i] is where chunk i begins in the file; the last entry is the file's size.
+        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<std::int64_t>(offset));
+        if (next == m_starts.begin() || next == m_starts.end())
+            return false;
+        const auto index = static_cast<std::size_t>(next - m_starts.begin() - 1);
+        if (!openChunk(index))
+            return false;
+        const auto within = static_cast<std::int64_t>(offset) - m_starts[index];
+        const auto left = static_cast<std::size_t>(m_starts[index + 1] - static_cast<std::int64_t>(offset));
+        const std::size_t want = std::min({length, left, m_buffer.size()});
+        ssize_t n = 0;
+        do {
+            n = ::pread(m_fd, m_buffer.data(), want, static_cast<off_t>(within));
+        } while (n < 0 && errno == EINTR);
+        // A chunk shorter than when the transfer was made: end the download rather than send a hole.
+        if (n <= 0)
+            return false;
+        return sink.write(m_buffer.data(), static_cast<std::size_t>(n));
+    }
+
+private:
+    bool openChunk(std::size_t index)
+    {
+        if (m_fd >= 0 && m_open == index)
+            return true;
+        closeChunk();
+        m_fd = ::open(m_chunks.chunkPath(m_digests[index]).c_str(), O_RDONLY | O_CLOEXEC);
+        m_open = index;
+        return m_fd >= 0;
+    }
+    void closeChunk()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    const ChunkStore& m_chunks;
+    std::vector<std::string> m_digests;
+    std::vector<std::int64_t> m_starts;
+    std::vector<char> m_buffer;
+    int m_fd = -1;
+    std::size_t m_open = 0;
+};
+
+} // namespace
+
+DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& transfers, RequestLog& log)
+    : m_options(options), m_chunks(chunks), m_transfers(transfers), m_log(log),
+      m_server(std::make_unique<httplib::Server>())
+{
+    httplib::Server& server = *m_server;
+    // One connection carries a whole send; without this the connection is closed every 5 requests.
+    server.set_keep_alive_max_count(1000000);
+    // Small answers go out at once instead of waiting for the peer's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
+    // httplib reads and drops bodies beyond this itself; the handlers apply the precise limits.
+    server.set_payload_max_length(static_cast<std::size_t>(
+        std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
+
+    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        t_bytesIn = 0;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
+        const std::uint64_t bytesOut = response.content_provider_ ? response.content_length_ : response.body.size();
+        m_log.request(request.method, request.path, response.status, std::max<std::uint64_t>(t_bytesIn, request.body.size()),
+                      bytesOut);
+    });
+    server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+        if (!response.body.empty() || response.content_provider_)
+            return httplib::Server::HandlerResponse::Unhandled;
+        const std::string message = statusText(response.status);
+        if (request.path.starts_with("/quillane/api/"))
+            answerError(response, response.status, message);
+        else
+            answerPage(response, response.status, messagePage(message, message));
+        return httplib::Server::HandlerResponse::Handled;
+    }));
+    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        std::string message = "The devserver failed.";
+        try {
+            std::rethrow_exception(error);
+        } catch (const StorageError& storage) {
+            message = storage.what();
+        } catch (...) {
+        }
+        response.set_header("Connection", "close");
+        answerError(response, 500, message);
+    });
+
+    using Reader = httplib::ContentReader;
+    server.Post("/quillane/api/v1/chunks/check",
+                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { checkChunks(q, s, r); });
+    server.Put("/quillane/api/v1/chunks/(.*)",
+               [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { putChunk(q, s, r); });
+    server.Post("/quillane/api/v1/transfers",
+                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { createTransfer(q, s, r); });
+    server.Get("/t/([^/]*)", [this](const httplib::Request& q, httplib::Response& s) { showTransfer(q, s); });
+    server.Post("/t/([^/]*)",
+                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { unlockTransfer(q, s, r); });
+    server.Get("/t/([^/]*)/([^/]*)", [this](const httplib::Request& q, httplib::Response& s) { downloadFile(q, s); });
+}
+
+DevServer::~DevServer() = default;
+
+int DevServer::bind()
+{
+    const int port = m_options.port == 0 ? m_server->bind_to_any_port(m_options.host)
+                                         : (m_server->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1);
+    if (port <= 0)
+        throw std::runtime_error("Could not listen on " + m_options.host + ":" + std::to_string(m_options.port)
+                                 + ": the address is in use or not one of this machine's.");
+    const bool ipv6 = m_options.host.find(':') != std::string::npos;
+    m_baseUrl = "http://" + (ipv6 ? "[" + m_options.host + "]" : m_options.host) + ":" + std::to_string(port);
+    return port;
+}
+
+bool DevServer::run()
+{
+    return m_server->listen_after_bind();
+}
+
+void DevServer::stop()
+{
+    m_server->stop();
+}
+
+bool DevServer::authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader)
+{
+    const std::string header = request.get_header_value("Authorization");
+    constexpr std::string_view scheme = "Bearer ";
+    const bool present = header.size() > scheme.size() && startsWithIgnoringCase(header, scheme);
+    const std::string_view token = present ? std::string_view(header).substr(scheme.size()) : std::string_view();
+    if (present && (!m_options.key || equalConstantTime(token, *m_options.key)))
+        return true;
+    readBody(reader, 0, false);
+    answerError(response, 401,
+                present ? "The API key was not accepted." : "An API key is needed: send \"Authorization: Bearer KEY\".");
+    return false;
+}
+
+void DevServer::checkChunks(const httplib::Request& request, httplib::Response& response,
+                            const httplib::ContentReader& reader)
+{
+    if (!authorize(request, response, reader))
+        return;
+    const Body body = readBody(reader, maxJsonBytes);
+    if (body.tooLarge)
+        return answerError(response, 400, "The request body is too large.");
+    if (!body.complete)
+        return answerError(response, 400, "The request body arrived incomplete.");
+    try {
+        std::vector<std::string> held;
+        std::unordered_set<std::string> seen;
+        for (std::string& digest : parseCheckRequest(body.text)) {
+            if (m_chunks.has(digest) && seen.insert(digest).second)
+                held.push_back(std::move(digest));
+        }
+        answerJson(response, 200, checkAnswer(held));
+    } catch (const BadRequest& error) {
+        answerError(response, 400, error.what());
+    }
+}
+
+void DevServer::putChunk(const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& reader)
+{
+    if (!authorize(request, response, reader))
+        return;
+    const std::string digest = request.matches[1];
+    const std::string tooLarge = "The chunk is larger than the limit of " + std::to_string(m_options.maxChunk) + " bytes.";
+    if (!isDigest(digest)) {
+        readBody(reader, 0, false);
+        return answerError(response, 400, "A chunk's digest must be 64 lower-case hexadecimal characters.");
+    }
+    const std::optional<std::uint64_t> announced = contentLength(request);
+    if (announced && *announced > static_cast<std::uint64_t>(m_options.maxChunk)) {
+        readBody(reader, 0, false);
+        return answerError(response, 400, tooLarge);
+    }
+    if (m_options.failAfter && ++m_uploads == *m_options.failAfter + 1)
+        return cutOff(request, response, reader);
+
+    ChunkUpload upload(m_chunks, digest);
+    bool overLimit = false;
+    const bool complete = reader([&](const char* data, std::size_t size) {
+        t_bytesIn += size;
+        // Only a body sent without a length can get here; it is not read any further.
+        if (upload.size() + static_cast<std::int64_t>(size) > m_options.maxChunk) {
+            overLimit = true;
+            return false;
+        }
+        upload.append(data, size);
+        return true;
+    });
+    if (overLimit || !complete) {
+        // The rest of the body is still on the way: the connection cannot carry another request.
+        response.set_header("Connection", "close");
+        return answerError(response, 400, overLimit ? tooLarge : "The chunk arrived incomplete.");
+    }
+    switch (upload.finish()) {
+    case ChunkUpload::Result::Stored:
+        return answerJson(response, 201, "{}");
+    case ChunkUpload::Result::AlreadyHeld:
+        return answerJson(response, 200, "{}");
+    case ChunkUpload::Result::Mismatch:
+        return answerError(response, 400, "The chunk's content does not match its digest.");
+    }
+}
+
+void DevServer::cutOff(const httplib::Request& request, httplib::Response& response,
+                       const httplib::ContentReader& reader)
+{
+    // Half the body is read, so the client is mid-upload when the connection goes. Nothing is stored.
+    const std::uint64_t half = contentLength(request).value_or(2) / 2;
+    reader([&](const char*, std::size_t size) {
+        t_bytesIn += size;
+        return t_bytesIn < half;
+    });
+    m_log.note("quillane-devserver: --fail-after: dropping the connection of " + request.method + " "
+               + printable(request.path));
+    // A provider that fails makes httplib close the connection before any body goes out.
+    response.status = 500;
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [](std::size_t, httplib::DataSink&) { return false; });
+}
+
+void DevServer::createTransfer(const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader)
+{
+    if (!authorize(request, response, reader))
+        return;
+    const Body body = readBody(reader, maxJsonBytes);
+    if (body.tooLarge)
+        return answerError(response, 400, "The request body is too large.");
+    if (!body.complete)
+        return answerError(response, 400, "The request body arrived incomplete.");
+    try {
+        const Transfer transfer = parseTransferRequest(body.text, m_chunks, secondsNow(), m_options.daySeconds);
+        const std::string token = m_transfers.create(transfer);
+        answerJson(response, 201, transferAnswer(m_baseUrl + "/t/" + token));
+    } catch (const BadRequest& error) {
+        answerError(response, 400, error.what());
+    }
+}
+
+std::unique_ptr<Transfer> DevServer::openTransfer(const httplib::Request& request, httplib::Response& response)
+{
+    std::optional<Transfer> transfer = m_transfers.find(std::string(request.matches[1]));
+    if (!transfer) {
+        answerPage(response, 404, messagePage("Not found", "There is no transfer at this address."));
+        return nullptr;
+    }
+    if (transfer->expired(secondsNow())) {
+        answerPage(response, 410, messagePage("This transfer has expired", "Its files are no longer available."));
+        return nullptr;
+    }
+    return std::make_unique<Transfer>(std::move(*transfer));
+}
+
+void DevServer::showTransfer(const httplib::Request& request, httplib::Response& response)
+{
+    const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
+    if (!transfer)
+        return;
+    if (transfer->hasPassword() && !hasAccessCookie(request, *transfer))
+        return answerPage(response, 200, passwordPage(*transfer, false));
+    answerPage(response, 200, transferPage(*transfer));
+}
+
+void DevServer::unlockTransfer(const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader)
+{
+    const Body body = readBody(reader, maxFormBytes);
+    const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
+    if (!transfer)
+        return;
+    if (!transfer->hasPassword()) {
+        response.set_redirect("/t/" + transfer->token, 303);
+        return;
+    }
+    const std::optional<std::string> password = body.complete && !body.tooLarge ? formField(body.text, "password")
+                                                                                  : std::nullopt;
+    if (!password || !transfer->checkPassword(*password))
+        return answerPage(response, 403, passwordPage(*transfer, true));
+    response.set_header("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/"
+                                          + transfer->token + "; HttpOnly; SameSite=Strict");
+    response.set_redirect("/t/" + transfer->token, 303);
+}
+
+void DevServer::downloadFile(const httplib::Request& request, httplib::Response& response)
+{
+    const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
+    if (!transfer)
+        return;
+    if (transfer->hasPassword() && !hasAccessCookie(request, *transfer))
+        return answerPage(response, 403, messagePage("Password needed", "Open the transfer's link and give its password first."));
+
+    const std::string indexText = request.matches[2];
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (indexText.empty() || error != std::errc() || end != indexText.data() + indexText.size()
+        || index >= transfer->files.size())
+        return answerPage(response, 404, messagePage("Not found", "This transfer has no such file."));
+
+    const TransferFile& file = transfer->files[index];
+    std::vector<std::int64_t> starts{0};
+    for (const std::string& digest : file.chunks) {
+        const std::optional<std::int64_t> size = m_chunks.chunkSize(digest);
+        if (!size)
+            return answerPage(response, 500, messagePage("Damaged", "A part of this file is missing on the server."));
+        starts.push_back(starts.back() + *size);
+    }
+    if (starts.back() != file.size)
+        return answerPage(response, 500, messagePage("Damaged", "A part of this file has the wrong size."));
+
+    response.status = 200;
+    response.set_header("Content-Disposition", attachmentDisposition(file.name));
+    response.set_header("X-Content-Type-Options", "nosniff");
+    response.set_header("Cache-Control", "no-store");
+    auto stream = std::make_shared<FileStream>(m_chunks, file.chunks, std::move(starts));
+    response.set_content_provider(static_cast<std::size_t>(file.size), file.mime,
+                                  [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                      return stream->provide(offset, length, sink);
+                                  });
+}
+
+} // namespace quillane::devserver

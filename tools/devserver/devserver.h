@@ -1,0 +1,70 @@
+// The devserver's HTTP layer: the service's three calls and each transfer's pages, over cpp-httplib.
+#pragma once
+
+#include "options.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+class ContentReader;
+} // namespace httplib
+
+namespace quillane::devserver {
+
+class ChunkStore;
+class RequestLog;
+class TransferStore;
+struct Transfer;
+
+class DevServer {
+public:
+    // The stores and the log must outlive the server.
+    DevServer(const Options& options, ChunkStore& chunks, TransferStore& transfers, RequestLog& log);
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds options.host:options.port and returns the port bound (the free one chosen for port 0).
+    // Throws std::runtime_error when the address cannot be bound.
+    int bind();
+    // "http://HOST:PORT", the prefix of every link handed out; valid after bind().
+    const std::string& baseUrl() const { return m_baseUrl; }
+
+    // Serves until stop(); returns false when serving failed.
+    bool run();
+    // Makes run() return once the requests in progress are answered. Safe from any thread; does
+    // nothing before run() has started, so call it again until run() has returned.
+    void stop();
+
+private:
+    void checkChunks(const httplib::Request& request, httplib::Response& response,
+                     const httplib::ContentReader& reader);
+    void putChunk(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    void cutOff(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    void createTransfer(const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& reader);
+    void showTransfer(const httplib::Request& request, httplib::Response& response);
+    void unlockTransfer(const httplib::Request& request, httplib::Response& response,
+                        const httplib::ContentReader& reader);
+    void downloadFile(const httplib::Request& request, httplib::Response& response);
+    // The transfer named in the path, or nothing after answering 404 or 410.
+    std::unique_ptr<Transfer> openTransfer(const httplib::Request& request, httplib::Response& response);
+    // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.
+    bool authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+
+    Options m_options;
+    ChunkStore& m_chunks;
+    TransferStore& m_transfers;
+    RequestLog& m_log;
+    std::unique_ptr<httplib::Server> m_server;
+    std::string m_baseUrl;
+    std::atomic<std::int64_t> m_uploads = 0;
+};
+
+} // namespace quillane::devserver

@@ -1,0 +1,57 @@
+// One send on a worker thread, with its progress and its outcome brought to the UI thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace quillane {
+
+class QuillaneClient;
+
+// The worker waits until each progress report has been applied on the UI thread before it goes on,
+// so reports arrive one at a time and in order. Destroying the task (the app quits) stops the send
+// promptly: the worker is told to stop, released from any wait, and joined.
+class SendTask : public QObject {
+    Q_OBJECT
+public:
+    struct Request {
+        QString server;
+        QString apiKey;
+        QStringList paths;
+        QString recipients;
+        QString password;
+        qint64 expiryDays = 0;
+    };
+
+    explicit SendTask(Request request, QObject* parent = nullptr);
+    ~SendTask() override;
+
+    // Starts the worker; call once.
+    void start();
+
+signals:
+    void progress(qint64 done, qint64 total, const QString& text);
+    // Exactly one of these follows start(), unless the task is destroyed first.
+    void succeeded(const QString& link);
+    void failed(const QString& message);
+
+private:
+    void run();
+    void report(qint64 done, qint64 total, const QString& text);
+
+    const Request m_request;
+    std::unique_ptr<QuillaneClient> m_client;
+    std::thread m_worker;
+    std::mutex m_mutex;
+    std::condition_variable m_applied;
+    quint64 m_reportsSent = 0;    // by the worker
+    quint64 m_reportsApplied = 0; // on the UI thread
+    bool m_stopping = false;
+};
+
+} // namespace quillane

@@ -3,17 +3,17 @@
 
 namespace quillane::Brand {
 
-// QColor keeps 16 bits a channel, and n/255 is exact in those (65535 = 255 * 257): redF() gives back 242/255.
-
+// QColor keeps 16 bits a channel and widens 8-bit values by 257 (65535 = 255 * 257), so each component is
+// exactly n/255. (redF() and the like hand out floats, so the nearest double is not kept anywhere.)
 const QColor& accent()
 {
-    static const QColor colour = QColor::fromRgbF(242 / 255.0, 80 / 255.0, 34 / 255.0, 1.0);
+    static const QColor colour = QColor::fromRgb(242, 80, 34);
     return colour;
 }
 
 const QColor& ink()
 {
-    static const QColor colour = QColor::fromRgbF(31 / 255.0, 42 / 255.0, 82 / 255.0, 1.0);
+    static const QColor colour = QColor::fromRgb(31, 42, 82);
     return colour;
 }
 

@@ -27,8 +27,7 @@ QSettings userSettings()
 // window meanwhile. Returns the job once it has succeeded, or null on failure or time-out.
 // A job that times out must not be destroyed: the backend (libsecret) keeps a raw pointer to it and calls back
 // whenever the answer comes, so it is left to delete itself then.
-template <typename Job>
-std::unique_ptr<Job> runToEnd(std::unique_ptr<Job> job)
+template <typename Job> std::unique_ptr<Job> runToEnd(std::unique_ptr<Job> job)
 {
     job->setKey(QString::fromLatin1(keyAccount));
     // Without a keychain the key is simply not kept: never in a plain file.
@@ -64,7 +63,8 @@ QString apiKey()
         return QString();
     // Strict decoding: any invalid sequence means the entry is not a key we wrote. A leading U+FEFF is part of
     // the key, not a byte-order mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString key = decoder.decode(job->binaryData());
     return decoder.hasError() ? QString() : key;
 }

@@ -1,12 +1,17 @@
-// The window's construction, its Return key, the pending list and the alert.
+// The window: its construction, its Return key, the pending list, the alert and the send flow.
 #include "mainwindowcontroller.h"
 
 #include "appicon.h"
 #include "brand.h"
 #include "dropview.h"
 #include "elidedlabel.h"
+#include "sendform.h"
+#include "sendtask.h"
 #include "store.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,6 +24,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace quillane {
 namespace {
@@ -31,6 +37,11 @@ const QString recipientsCaption = QStringLiteral("Email to (optional — comma s
 const QString passwordCaption = QStringLiteral("Download password (optional)");
 const QString daysCaption = QStringLiteral("Expires (days)");
 const QString sendTitle = QStringLiteral("Upload & get secure link");
+const QString keyMissing = QStringLiteral("Enter your Quillane API key (Settings → API access in the web app).");
+const QString noFiles = QStringLiteral("Drop or choose at least one file first.");
+const QString doneStatus = QStringLiteral("Done. Your secure link:");
+const QString sentStatus = QStringLiteral("Sent. Secure link (also emailed):");
+const QString chooserTitle = QStringLiteral("Choose files to send");
 
 constexpr int captionPixels = 11;
 constexpr int headerPixels = 18;
@@ -38,6 +49,16 @@ constexpr int headerPixels = 18;
 QColor grey()
 {
     return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1.0f);
+}
+
+QColor successGreen()
+{
+    return QColor::fromRgbF(0.1f, 0.5f, 0.22f, 1.0f);
+}
+
+QColor failureRed()
+{
+    return QColor::fromRgbF(0.65f, 0.2f, 0.17f, 1.0f);
 }
 
 // Frames are given with the origin at the parent's bottom-left corner and y growing upwards;
@@ -122,7 +143,11 @@ MainWindowController::MainWindowController(QObject* parent) : QObject(parent)
     build();
 }
 
-MainWindowController::~MainWindowController() = default;
+MainWindowController::~MainWindowController()
+{
+    // Stops and joins a running send while the controls it reports to still exist.
+    m_task.reset();
+}
 
 void MainWindowController::build()
 {
@@ -283,19 +308,112 @@ void MainWindowController::startOrCancel()
 {
     if (m_running)
         return;
-    // Sending is wired in with the send flow.
+    // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
+    const QString key = m_keyField->text().trimmed();
+    QString server = m_serverField->text().trimmed();
+    if (server.isEmpty())
+        server = QString::fromLatin1(Brand::defaultServer);
+    if (key.isEmpty()) {
+        alert(keyMissing);
+        return;
+    }
+    if (m_pending.isEmpty()) {
+        alert(noFiles);
+        return;
+    }
+    // Set before the key is stored: the keychain is waited for in a local event loop, and a second
+    // start reaching this action meanwhile must find a send under way.
+    m_running = true;
+    Store::setApiKey(key);
+    Store::setServer(server);
+
+    SendTask::Request request;
+    request.server = server;
+    request.apiKey = key;
+    request.recipients = m_recipientsField->text().trimmed();
+    request.password = m_passwordField->text(); // spaces may be part of a password
+    request.expiryDays = expiryDays(m_daysField->text());
+    request.paths = m_pending; // a drop during the send replaces m_pending, not this copy
+    m_sendHasRecipients = !request.recipients.isEmpty();
+
+    // The status text stays until the first report replaces it; only its colour says a send runs.
+    m_resultField->hide();
+    m_copyButton->hide();
+    m_bar->setValue(0);
+    m_sendButton->setEnabled(false);
+    setTextColour(m_statusLabel, grey());
+
+    m_task = std::make_unique<SendTask>(std::move(request));
+    connect(m_task.get(), &SendTask::progress, this, &MainWindowController::showProgress);
+    // Queued, so the task is not destroyed from inside its own signal.
+    connect(m_task.get(), &SendTask::succeeded, this, &MainWindowController::showSucceeded, Qt::QueuedConnection);
+    connect(m_task.get(), &SendTask::failed, this, &MainWindowController::showFailed, Qt::QueuedConnection);
+    m_task->start();
+}
+
+void MainWindowController::showProgress(qint64 done, qint64 total, const QString& text)
+{
+    double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
+    percent = std::max(std::min(percent, 100.0), 0.0);
+    m_bar->setValue(qRound(percent * barMaximum / 100.0));
+    m_statusLabel->setText(text);
+}
+
+void MainWindowController::showSucceeded(const QString& link)
+{
+    endSend();
+    m_bar->setValue(barMaximum);
+    setTextColour(m_statusLabel, successGreen());
+    m_statusLabel->setText(m_sendHasRecipients ? sentStatus : doneStatus);
+    m_resultField->setText(link);
+    // The start of the link, not its end, is what tells the user where it points.
+    m_resultField->setCursorPosition(0);
+    m_resultField->show();
+    m_copyButton->show();
+    m_sendButton->setEnabled(true);
+}
+
+void MainWindowController::showFailed(const QString& message)
+{
+    // The bar stays where the last report left it.
+    endSend();
+    setTextColour(m_statusLabel, failureRed());
+    m_statusLabel->setText(message);
+    m_sendButton->setEnabled(true);
+}
+
+void MainWindowController::endSend()
+{
+    // The worker has delivered its outcome and is ending: joining it takes no time.
+    m_task.reset();
+    m_running = false;
 }
 
 void MainWindowController::copyLink()
 {
-    // Wired in with the send flow, which is what fills the result field.
+    const QString link = m_resultField->text();
+    if (link.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(link);
 }
 
 void MainWindowController::chooseFiles()
 {
     if (m_running)
         return;
-    // The file chooser comes with the send flow.
+    // Created on the heap and watched: the dialog is a child of the window and must not be deleted twice.
+    const QPointer<QFileDialog> dialog = new QFileDialog(m_window.get(), chooserTitle);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    // Where the files waiting to be sent are, else the home folder rather than wherever the app was started.
+    dialog->setDirectory(m_pending.isEmpty() ? QDir::homePath() : QFileInfo(m_pending.first()).absolutePath());
+    const bool chosen = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return;
+    const QStringList paths = dialog->selectedFiles();
+    delete dialog;
+    if (chosen && !paths.isEmpty())
+        setPending(paths);
 }
 
 } // namespace quillane

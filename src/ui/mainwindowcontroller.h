@@ -15,10 +15,12 @@ namespace quillane {
 
 class DropView;
 class ElidedLabel;
+class SendTask;
 
 // Owns its one top-level window and the controls on it; the window lives as long as the controller.
 // The key and server fields are filled from the Store once, when the window is built.
-// Everything here runs on the main thread.
+// Everything here runs on the main thread. At most one send runs at a time, on a worker thread of
+// its SendTask, which the controller owns: destroying the controller (the app quits) stops the send.
 class MainWindowController : public QObject {
     Q_OBJECT
 
@@ -59,8 +61,13 @@ public:
     // A modal message under the app's name with one "OK" button; returns once it is dismissed.
     void alert(const QString& message);
 
+    // One progress report of the running send: the bar shows done of total (clamped to 0..100 %),
+    // the status line the text. The status colour stays as it is.
+    void showProgress(qint64 done, qint64 total, const QString& text);
+
 public slots:
-    // The send button's action.
+    // The send button's action: checks the form, stores the key and server and starts a send.
+    // While a send runs it does nothing; a running send cannot be stopped from the window.
     void startOrCancel();
     // The copy button's action.
     void copyLink();
@@ -72,6 +79,10 @@ private:
     void build();
     // The drop zone's click.
     void chooseFiles();
+    void showSucceeded(const QString& link);
+    void showFailed(const QString& message);
+    // Ends the finished send's task and leaves the running state.
+    void endSend();
 
     std::unique_ptr<QWidget> m_window;
     QLineEdit* m_keyField = nullptr;
@@ -88,6 +99,9 @@ private:
     QPushButton* m_sendButton = nullptr;
     QStringList m_pending;
     bool m_running = false;
+    bool m_sendHasRecipients = false;
+    // Declared after the window, so it goes first: its worker may still be reporting to the controls.
+    std::unique_ptr<SendTask> m_task;
 };
 
 } // namespace quillane

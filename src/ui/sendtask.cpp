@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QMetaObject>
+#include <exception>
+#include <new>
 
 namespace quillane {
 namespace {
@@ -17,6 +19,34 @@ std::vector<std::string> toUtf8(const QStringList& paths)
     for (const QString& path : paths)
         converted.push_back(QFile::encodeName(path).toStdString());
     return converted;
+}
+
+// A key this short could not be told apart from ordinary words of a message.
+constexpr qsizetype shortestKeyToHide = 4;
+
+// The sentence the window shows for the error being handled. Our own error types carry a sentence
+// written for the user; anything else (a library's or the standard library's) carries text meant for
+// programmers, such as a type name, and is replaced.
+QString messageForCurrentError(const QString& apiKey)
+{
+    QString message;
+    try {
+        throw;
+    } catch (const QuillaneError& error) {
+        message = QString::fromStdString(error.message());
+    } catch (const TransportError& error) {
+        message = QString::fromStdString(error.what());
+    } catch (const FileError& error) {
+        message = QString::fromStdString(error.what());
+    } catch (const std::bad_alloc&) {
+        message = SendTask::tr("There was not enough memory to finish the send.");
+    } catch (...) {
+        message = SendTask::tr("Something unexpected went wrong. Try again.");
+    }
+    // A server may quote the token it refused; the status line is no place for it.
+    if (apiKey.size() >= shortestKeyToHide)
+        message.replace(apiKey, QStringLiteral("••••"));
+    return message;
 }
 
 } // namespace
@@ -38,34 +68,45 @@ SendTask::~SendTask()
 
 void SendTask::start()
 {
-    // Made here, on the UI thread, so that cancel() always has a client to reach.
-    m_client = std::make_unique<QuillaneClient>(m_request.server.toStdString(), m_request.apiKey.toStdString());
-    m_worker = std::thread([this] { run(); });
+    try {
+        // Made here, on the UI thread, so that cancel() always has a client to reach.
+        m_client = std::make_unique<QuillaneClient>(m_request.server.toStdString(), m_request.apiKey.toStdString());
+        m_worker = std::thread([this] { run(); });
+    } catch (...) {
+        // Thrown out of a slot, this would end the app.
+        finish(false, messageForCurrentError(m_request.apiKey));
+    }
 }
 
 void SendTask::run()
 {
-    QString link;
-    QString error;
-    bool ok = false;
     try {
-        const std::string result = m_client->uploadAndCreate(
-            toUtf8(m_request.paths), m_request.recipients.toStdString(), m_request.password.toStdString(), std::string(),
-            m_request.expiryDays, [this](std::int64_t done, std::int64_t total, const std::string& text) {
-                report(done, total, QString::fromStdString(text));
-            });
-        link = QString::fromStdString(result);
-        ok = true;
+        const std::string link =
+            m_client->uploadAndCreate(toUtf8(m_request.paths), m_request.recipients.toStdString(),
+                                      m_request.password.toStdString(), std::string(), m_request.expiryDays,
+                                      [this](std::int64_t done, std::int64_t total, const std::string& text) {
+                                          report(done, total, QString::fromStdString(text));
+                                      });
+        finish(true, QString::fromStdString(link));
     } catch (const CancelledError&) {
-        return; // the task is being destroyed: nobody is left to tell
-    } catch (const std::exception& failure) {
-        error = QString::fromStdString(failure.what());
+        // The task is being destroyed: nobody is left to tell.
     } catch (...) {
-        error = tr("Something unexpected went wrong. Try again.");
+        finish(false, messageForCurrentError(m_request.apiKey));
     }
+}
+
+void SendTask::finish(bool ok, const QString& text)
+{
     // Queued to this object: if it is destroyed first, the outcome is dropped with it.
     QMetaObject::invokeMethod(
-        this, [this, ok, link, error] { ok ? emit succeeded(link) : emit failed(error); }, Qt::QueuedConnection);
+        this,
+        [this, ok, text] {
+            if (ok)
+                emit succeeded(text);
+            else
+                emit failed(text);
+        },
+        Qt::QueuedConnection);
 }
 
 void SendTask::report(qint64 done, qint64 total, const QString& text)

@@ -31,17 +31,23 @@ public:
     explicit SendTask(Request request, QObject* parent = nullptr);
     ~SendTask() override;
 
-    // Starts the worker; call once.
+    // Starts the worker; call once. A send that cannot even start (no network library, no thread)
+    // fails like any other: failed() follows, from the event loop.
     void start();
+
+    const Request& request() const { return m_request; }
 
 signals:
     void progress(qint64 done, qint64 total, const QString& text);
-    // Exactly one of these follows start(), unless the task is destroyed first.
+    // Exactly one of these follows start(), unless the task is destroyed first. The message is fit
+    // to show: the error's own sentence, never a type name, never the API key.
     void succeeded(const QString& link);
     void failed(const QString& message);
 
 private:
     void run();
+    // Delivers the outcome on the UI thread; dropped if the task is destroyed first.
+    void finish(bool ok, const QString& text);
     void report(qint64 done, qint64 total, const QString& text);
 
     const Request m_request;

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <httplib.h>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -153,7 +154,8 @@ bool hasAccessCookie(const httplib::Request& request, const Transfer& transfer)
 {
     const std::string expected = transfer.accessKey();
     for (std::size_t i = 0; i < request.get_header_value_count("Cookie"); ++i) {
-        std::string_view cookies = request.get_header_value("Cookie", i);
+        const std::string header = request.get_header_value("Cookie", i);
+        std::string_view cookies = header;
         while (!cookies.empty()) {
             const std::size_t semicolon = cookies.find(';');
             std::string_view cookie = cookies.substr(0, semicolon);
@@ -238,6 +240,12 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
     server.set_keep_alive_max_count(1000000);
     // Small answers go out at once instead of waiting for the peer's delayed acknowledgement.
     server.set_tcp_nodelay(true);
+    // httplib sets SO_REUSEPORT by default, which lets a second server bind the same port and
+    // silently take half the connections. SO_REUSEADDR alone still allows a quick restart.
+    server.set_socket_options([](auto socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // httplib reads and drops bodies beyond this itself; the handlers apply the precise limits.
     server.set_payload_max_length(static_cast<std::size_t>(
         std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));

@@ -1,0 +1,80 @@
+// What the end-to-end tests share: the real devserver on a free loopback port, sends, downloads.
+#pragma once
+
+#include "launcher.h"
+#include "quillaneclient.h"
+#include "tempdir.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quillane::test {
+
+// The program under test, passed in by the build.
+inline const char* const devserverProgram = QUILLANE_DEVSERVER_PROGRAM;
+
+// The client's message when the service refuses the key.
+inline const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
+                                      "that your plan includes the API.";
+
+// A devserver with its data in a folder of the test's own, so that even a server killed outright
+// leaves nothing behind once the test ends.
+class DevServer {
+public:
+    explicit DevServer(std::vector<std::string> arguments = {}, const std::filesystem::path& data = {});
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    const std::string& url() const { return m_process->baseUrl(); }
+    const std::filesystem::path& data() const { return m_data; }
+    devserver::DevServerProcess& process() { return *m_process; }
+
+    // Stops the server (SIGTERM) and returns its exit status; the data folder stays.
+    int stop() { return m_process->stop(); }
+    // Lines of output that start with prefix, once the log shows `transfers` created transfers:
+    // a request is logged just after it is answered, so the client may have its answer first.
+    std::vector<std::string> requestLines(const std::string& prefix, std::size_t transfers);
+
+private:
+    TempDir m_folder;
+    std::filesystem::path m_data;
+    std::unique_ptr<devserver::DevServerProcess> m_process;
+};
+
+struct SendResult {
+    std::string link;
+    std::vector<std::string> reports; // the status texts in order
+    std::size_t count(const std::string& prefix) const;
+};
+
+SendResult sendFiles(const std::string& server, const std::string& key, const std::vector<std::string>& paths,
+                     const std::string& password = "", std::int64_t expiryDays = 0);
+
+struct HttpAnswer {
+    int status = 0; // 0: no answer
+    std::string body;
+    std::multimap<std::string, std::string> headers;
+    std::string header(const std::string& name) const;
+};
+
+// One request to the devserver at url, which must be http://127.0.0.1:PORT; path is sent as it is.
+HttpAnswer request(const std::string& url, const std::string& method, const std::string& path,
+                   const std::string& body = "", const std::vector<std::pair<std::string, std::string>>& headers = {});
+
+// The download links on a transfer's page: (file name as shown, path of the link).
+std::vector<std::pair<std::string, std::string>> linksOnPage(const std::string& html);
+
+// Whether link is SERVER/t/ and 32 lower-case hexadecimal characters: 128 bits of token.
+bool isTransferLink(const std::string& link, const std::string& server);
+
+// The path part of a link the devserver handed out.
+std::string pathOf(const std::string& link, const std::string& server);
+
+// Digests as the client computes them (6 MiB chunks), through sha256sum: an independent implementation.
+std::vector<std::string> chunkDigests(const std::string& path);
+
+} // namespace quillane::test

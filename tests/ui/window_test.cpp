@@ -247,6 +247,17 @@ TEST_F(WindowTest, ReturnInAnyFieldPressesTheSendButton)
 {
     showActive();
     QSignalSpy clicked(m_controller->sendButton(), &QPushButton::clicked);
+    // With no key stored, each press reaches the send action and brings its key alert: answered here.
+    int alerts = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && !box->buttons().isEmpty()) {
+            ++alerts;
+            box->buttons().first()->click();
+        }
+    });
+    answer.start(10);
     int expected = 0;
     for (const char* name : {"keyField", "serverField", "recipientsField", "passwordField", "daysField"}) {
         SCOPED_TRACE(name);
@@ -254,11 +265,11 @@ TEST_F(WindowTest, ReturnInAnyFieldPressesTheSendButton)
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
         ++expected;
-        QTRY_COMPARE(clicked.count(), expected);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == expected && alerts == expected; }));
     }
     QTest::keyClick(m_controller->daysField(), Qt::Key_Enter, Qt::KeypadModifier);
     ++expected;
-    QTRY_COMPARE(clicked.count(), expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return clicked.count() == expected && alerts == expected; }));
     EXPECT_EQ(m_controller->daysField()->text(), QStringLiteral("14")) << "Return types nothing into the field";
 }
 

@@ -1,0 +1,132 @@
+// A Qt plugin for tests only: drives the real app's window from commands on its standard input.
+//
+// Loaded by Qt itself when the app starts with QT_QPA_GENERIC_PLUGINS=quillanetestdriver (and
+// QT_PLUGIN_PATH naming the folder above generic/), the way Qt loads input-device plugins, so the
+// shipped app needs no option or hook for it. One command a line; each is answered on standard output:
+//   drop PATH     drops the file at PATH on the drop zone, as a drag from a file manager does
+//   click NAME    clicks the button whose objectName is NAME
+//   close         closes the window as its title bar's close button does
+// "ready" is printed once the window is on screen.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGenericPlugin>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class Driver : public QObject {
+    Q_OBJECT
+
+public:
+    Driver() : m_input(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&m_input, &QSocketNotifier::activated, this, &Driver::readInput);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            QWidget* window = mainWindow();
+            if (window && window->windowHandle() && window->windowHandle()->isExposed()) {
+                m_poll.stop();
+                answer("ready");
+            }
+        });
+        m_poll.start(10);
+    }
+
+private:
+    static QWidget* mainWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("mainWindow"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    static void answer(const QByteArray& line)
+    {
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+    void readInput()
+    {
+        char buffer[4096];
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got <= 0) {
+            m_input.setEnabled(false); // the test went away
+            return;
+        }
+        m_pending.append(buffer, got);
+        for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+            const QByteArray line = m_pending.left(end);
+            m_pending.remove(0, end + 1);
+            run(line);
+        }
+    }
+
+    void run(const QByteArray& line)
+    {
+        QWidget* window = mainWindow();
+        if (!window) {
+            answer("error no window: " + line);
+            return;
+        }
+        if (line.startsWith("drop ")) {
+            auto* zone = window->findChild<QWidget*>(QStringLiteral("drop"));
+            if (!zone) {
+                answer("error no drop zone");
+                return;
+            }
+            QMimeData mime;
+            mime.setUrls({QUrl::fromLocalFile(QString::fromUtf8(line.mid(5)))});
+            QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &enter);
+            QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zone, &dropped);
+            answer(dropped.isAccepted() ? "dropped" : "error drop refused");
+        } else if (line.startsWith("click ")) {
+            auto* button = window->findChild<QPushButton*>(QString::fromUtf8(line.mid(6)));
+            if (!button || !button->isEnabled()) {
+                answer("error no enabled button: " + line);
+                return;
+            }
+            // Answered first: the click may start a modal dialog that runs until it is dismissed.
+            answer("clicked");
+            button->click();
+        } else if (line == "close") {
+            answer("closing");
+            // Through the window system's close request, as the title bar's button sends it.
+            window->windowHandle()->close();
+        } else {
+            answer("error unknown command: " + line);
+        }
+    }
+
+    QSocketNotifier m_input;
+    QTimer m_poll;
+    QByteArray m_pending;
+};
+
+class DriverPlugin : public QGenericPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+public:
+    QObject* create(const QString& key, const QString&) override
+    {
+        return key.compare(QLatin1String("quillanetestdriver"), Qt::CaseInsensitive) == 0 ? new Driver : nullptr;
+    }
+};
+
+} // namespace
+
+#include "driver.moc"

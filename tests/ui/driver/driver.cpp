@@ -4,14 +4,18 @@
 // QT_PLUGIN_PATH naming the folder above generic/), the way Qt loads input-device plugins, so the
 // shipped app needs no option or hook for it. One command a line; each is answered on standard output:
 //   drop PATH     drops the file at PATH on the drop zone, as a drag from a file manager does
+//   type NAME TEXT    sets the text of the field whose objectName is NAME
 //   click NAME    clicks the button whose objectName is NAME
+//   grab PATH     saves a picture of the window to PATH (PNG)
 //   close         closes the window as its title bar's close button does
 // "ready" is printed once the window is on screen.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGenericPlugin>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -102,6 +106,18 @@ private:
             // Answered first: the click may start a modal dialog that runs until it is dismissed.
             answer("clicked");
             button->click();
+        } else if (line.startsWith("type ")) {
+            const QByteArray rest = line.mid(5);
+            const qsizetype space = rest.indexOf(' ');
+            auto* field = window->findChild<QLineEdit*>(QString::fromUtf8(rest.left(space)));
+            if (space < 0 || !field) {
+                answer("error no field: " + line);
+                return;
+            }
+            field->setText(QString::fromUtf8(rest.mid(space + 1)));
+            answer("typed");
+        } else if (line.startsWith("grab ")) {
+            answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
         } else if (line == "close") {
             answer("closing");
             // Through the window system's close request, as the title bar's button sends it.

@@ -89,8 +89,8 @@ double timedOpenssl(const Settings& settings, const fs::path& file)
 class Server {
 public:
     Server(const Settings& settings, const std::string& name, std::int64_t maxChunk)
-        : m_data(settings.work / name),
-          m_process(settings.devserver, {"--data", m_data.string(), "--key", apiKey, "--max-chunk", std::to_string(maxChunk)})
+        : m_data(settings.work / name), m_process(settings.devserver, {"--data", m_data.string(), "--key", apiKey,
+                                                                       "--max-chunk", std::to_string(maxChunk)})
     {
     }
     ~Server()
@@ -130,8 +130,12 @@ Row hashingRow(const Settings& settings, const fs::path& file, std::int64_t size
     const double oursRate = static_cast<double>(size) / median(ours) / 1e6;
     const double baseRate = static_cast<double>(size) / median(openssl) / 1e6;
     const double ratio = oursRate / baseRate;
-    return {"hashing pass, " + sizeName(size / mib) + " cached", format("%.0f MB/s", oursRate),
-            "openssl dgst -sha256: " + format("%.0f MB/s", baseRate), format("%.2f", ratio), ">= 0.90", ratio >= 0.9};
+    return {"hashing pass, " + sizeName(size / mib) + " cached",
+            format("%.0f MB/s", oursRate),
+            "openssl dgst -sha256: " + format("%.0f MB/s", baseRate),
+            format("%.2f", ratio),
+            ">= 0.90",
+            ratio >= 0.9};
 }
 
 // First send (new data) against openssl dgst + curl -T, then a second send (all held) against openssl dgst.
@@ -146,9 +150,9 @@ std::pair<Row, Row> sendRows(const Settings& settings, const fs::path& file, std
         std::string digest;
         const double dgst = timed([&] { digest = opensslDigest(settings, file); });
         const double curl = timed([&] {
-            runProgram({"curl", "-sS", "-o", "/dev/null", "-T", file.string(), "-H", std::string("Authorization: Bearer ") + apiKey,
-                        "-H", "Content-Type: application/octet-stream", "-H", "Expect:",
-                        server.url() + "/quillane/api/v1/chunks/" + digest});
+            runProgram({"curl", "-sS", "-o", "/dev/null", "-T", file.string(), "-H",
+                        std::string("Authorization: Bearer ") + apiKey, "-H", "Content-Type: application/octet-stream",
+                        "-H", "Expect:", server.url() + "/quillane/api/v1/chunks/" + digest});
         });
         firstBase.push_back(dgst + curl);
         flushDisk();
@@ -227,18 +231,18 @@ void writeCurlConfig(const fs::path& config, const std::string& url, const std::
     const std::string auth = "header = " + quoted(std::string("Authorization: Bearer ") + apiKey) + "\n";
     std::ostringstream files;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        out << "url = " << quoted(url + "/quillane/api/v1/chunks/check") << "\n" << auth
-            << "header = \"Content-Type: application/json\"\n"
+        out << "url = " << quoted(url + "/quillane/api/v1/chunks/check") << "\n"
+            << auth << "header = \"Content-Type: application/json\"\n"
             << "data-binary = " << quoted("{\"hashes\":[\"" + digests[i] + "\"]}") << "\nnext\n";
-        out << "url = " << quoted(url + "/quillane/api/v1/chunks/" + digests[i]) << "\n" << auth
-            << "header = \"Content-Type: application/octet-stream\"\nheader = \"Expect:\"\n"
+        out << "url = " << quoted(url + "/quillane/api/v1/chunks/" + digests[i]) << "\n"
+            << auth << "header = \"Content-Type: application/octet-stream\"\nheader = \"Expect:\"\n"
             << "upload-file = " << quoted(paths[i]) << "\nnext\n";
         files << (i ? "," : "") << "{\"name\":\"" << fs::path(paths[i]).filename().string()
               << "\",\"mime\":\"application/octet-stream\",\"size\":" << fs::file_size(paths[i]) << ",\"chunks\":[\""
               << digests[i] << "\"]}";
     }
-    out << "url = " << quoted(url + "/quillane/api/v1/transfers") << "\n" << auth
-        << "header = \"Content-Type: application/json\"\n"
+    out << "url = " << quoted(url + "/quillane/api/v1/transfers") << "\n"
+        << auth << "header = \"Content-Type: application/json\"\n"
         << "data-binary = " << quoted("@" + transferBody.string()) << "\n";
     std::ofstream(transferBody) << "{\"files\":[" << files.str() << "]}";
 }
@@ -271,15 +275,17 @@ Row smallFilesRow(const Settings& settings)
     const double wall = median(ours);
     const double ratio = wall / median(curl);
     return {std::to_string(settings.smallFiles) + " files of " + std::to_string(settings.smallBytes / 1024) + " KiB",
-            format("%.2f s", wall) + ", " + format("%.0f req/s", static_cast<double>(requests) / wall) + ", "
-                + format("%.2f ms/file", wall * 1000 / settings.smallFiles),
+            format("%.2f s", wall) + ", " + format("%.0f req/s", static_cast<double>(requests) / wall) + ", " +
+                format("%.2f ms/file", wall * 1000 / settings.smallFiles),
             "curl, the same " + std::to_string(requests) + " requests: " + format("%.2f s", median(curl)),
-            format("%.2f", ratio), "(shows the cost per request)", true};
+            format("%.2f", ratio),
+            "(shows the cost per request)",
+            true};
 }
 
 void printMachine(const Settings& settings)
 {
-    utsname system {};
+    utsname system{};
     ::uname(&system);
     std::cout << "Machine: " << commandLine("grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'") << ", "
               << std::thread::hardware_concurrency() << " CPUs, "
@@ -301,9 +307,10 @@ void printTable(const std::vector<Row>& rows)
 
 int usage()
 {
-    std::cerr << "Usage: quillane-bench --work DIR [--size-mib N] [--big-mib N] [--files N] [--repeat N] "
-                 "[--devserver PATH]\n"
-                 "Creates its data files in DIR (about 1 + 4 GiB, and as much again for the server), and removes them.\n";
+    std::cerr
+        << "Usage: quillane-bench --work DIR [--size-mib N] [--big-mib N] [--files N] [--repeat N] "
+           "[--devserver PATH]\n"
+           "Creates its data files in DIR (about 1 + 4 GiB, and as much again for the server), and removes them.\n";
     return 2;
 }
 

@@ -73,8 +73,9 @@ TEST(ChunkStore, OnlyDigestsBecomePaths)
     ChunkStore store(folder.path());
     const std::string digest(64, 'a');
     EXPECT_EQ(store.chunkPath(digest), folder.path() / "chunks" / "aa" / digest);
-    for (const std::string& bad : {std::string(), std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
-                                  "../" + std::string(61, 'a'), std::string(62, 'a') + "/.", std::string(63, 'a') + '\0'}) {
+    for (const std::string& bad :
+         {std::string(), std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'), "../" + std::string(61, 'a'),
+          std::string(62, 'a') + "/.", std::string(63, 'a') + '\0'}) {
         EXPECT_THROW(store.chunkPath(bad), std::invalid_argument) << bad;
         EXPECT_FALSE(store.has(bad));
     }

@@ -137,16 +137,21 @@ TEST_F(DevServerTest, TransferBodiesAreChecked)
         {"{}", "\"files\" must be a list of at least one file."},
         {"{\"files\": []}", "\"files\" must be a list of at least one file."},
         {withFile({{"name", ""}}), "File 1: \"name\" must be a non-empty string."},
-        {withFile({{"mime", "text/html\r\nSet-Cookie: x=y"}}), "File 1: \"mime\" must be a media type such as application/pdf."},
+        {withFile({{"mime", "text/html\r\nSet-Cookie: x=y"}}),
+         "File 1: \"mime\" must be a media type such as application/pdf."},
         {withFile({{"size", -1}}), "File 1: \"size\" must be a whole number of bytes."},
         {withFile({{"size", 11}}), "File 1: its chunks hold 12 bytes, but \"size\" says 11."},
         {withFile({{"chunks", {digest, digestOf("never uploaded")}}, {"size", 24}}),
          "File 1: chunk 2 is not on the server; upload it first."},
         {withFile({{"chunks", {"../../transfers/x"}}}),
          "File 1: chunk 1 is not a digest of 64 lower-case hexadecimal characters."},
-        {nlohmann::json({{"files", nlohmann::json::parse(withFile(nlohmann::json::object()))["files"]}, {"expiry_days", 0}}).dump(),
+        {nlohmann::json(
+             {{"files", nlohmann::json::parse(withFile(nlohmann::json::object()))["files"]}, {"expiry_days", 0}})
+             .dump(),
          "\"expiry_days\" must be a whole number from 1 to 36500."},
-        {nlohmann::json({{"files", nlohmann::json::parse(withFile(nlohmann::json::object()))["files"]}, {"password", 5}}).dump(),
+        {nlohmann::json(
+             {{"files", nlohmann::json::parse(withFile(nlohmann::json::object()))["files"]}, {"password", 5}})
+             .dump(),
          "\"password\" must be a string."},
     };
     for (const auto& [body, message] : bad) {
@@ -157,7 +162,8 @@ TEST_F(DevServerTest, TransferBodiesAreChecked)
     }
     EXPECT_TRUE(std::filesystem::is_empty(server.data() / "transfers"));
 
-    const HttpAnswer created = request(server.url(), "POST", "/quillane/api/v1/transfers", withFile(nlohmann::json::object()), auth);
+    const HttpAnswer created =
+        request(server.url(), "POST", "/quillane/api/v1/transfers", withFile(nlohmann::json::object()), auth);
     ASSERT_EQ(created.status, 201) << created.body;
     const std::string url = nlohmann::json::parse(created.body)["url"];
     EXPECT_TRUE(isTransferLink(url, server.url())) << url;
@@ -193,9 +199,10 @@ TEST_F(DevServerTest, EveryCallNeedsTheKeyAndTheKeyIsNeverPrinted)
 TEST_F(DevServerTest, TransferAddressesThatAreNotTransfersAreNotFound)
 {
     const std::string digest = digestOf("x");
-    for (const std::string& path : std::vector<std::string>{"/t/", "/t/not-a-token", "/t/" + std::string(32, 'a'), "/t/..%2F..%2Fchunks",
-                                   "/t/..%2Fchunks%2F" + digest.substr(0, 2) + "%2F" + digest,
-                                   "/t/%2E%2E/%2E%2E", "/t/" + std::string(32, 'a') + "/0"}) {
+    for (const std::string& path :
+         std::vector<std::string>{"/t/", "/t/not-a-token", "/t/" + std::string(32, 'a'), "/t/..%2F..%2Fchunks",
+                                  "/t/..%2Fchunks%2F" + digest.substr(0, 2) + "%2F" + digest, "/t/%2E%2E/%2E%2E",
+                                  "/t/" + std::string(32, 'a') + "/0"}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(request(server.url(), "GET", path).status, 404);
     }
@@ -211,7 +218,8 @@ ProgramRun runProgram(const std::string& arguments)
     ProgramRun run;
     // Bounded in time, and whatever temporary folder it makes goes with the test's own.
     const TempDir temp;
-    const std::string command = "TMPDIR='" + temp.path().string() + "' timeout 20 " + devserverProgram + " " + arguments;
+    const std::string command =
+        "TMPDIR='" + temp.path().string() + "' timeout 20 " + devserverProgram + " " + arguments;
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen((command + " 2>&1").c_str(), "r"), ::pclose);
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
@@ -255,8 +263,9 @@ TEST_P(StopSignal, StopsCleanlyAndRemovesItsTemporaryFolder)
     ASSERT_FALSE(std::filesystem::is_empty(temp.path()));
     // Something stored, so the folder is not empty when it goes.
     const std::string bytes = "kept until exit";
-    EXPECT_EQ(request(server.baseUrl(), "PUT", chunks + digestOf(bytes), bytes, {{"Authorization", "Bearer any"}}).status,
-              201);
+    EXPECT_EQ(
+        request(server.baseUrl(), "PUT", chunks + digestOf(bytes), bytes, {{"Authorization", "Bearer any"}}).status,
+        201);
     const int status = server.stop(GetParam());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_TRUE(std::filesystem::is_empty(temp.path()));

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <sys/wait.h>
 #include <stdexcept>
+#include <sys/wait.h>
 
 namespace quillane::test {
 
@@ -47,8 +47,8 @@ std::vector<std::string> DevServer::requestLines(const std::string& prefix, std:
 
 std::size_t SendResult::count(const std::string& prefix) const
 {
-    return static_cast<std::size_t>(
-        std::count_if(reports.begin(), reports.end(), [&](const std::string& text) { return text.starts_with(prefix); }));
+    return static_cast<std::size_t>(std::count_if(reports.begin(), reports.end(),
+                                                  [&](const std::string& text) { return text.starts_with(prefix); }));
 }
 
 SendResult sendFiles(const std::string& server, const std::string& key, const std::vector<std::string>& paths,
@@ -56,10 +56,9 @@ SendResult sendFiles(const std::string& server, const std::string& key, const st
 {
     SendResult result;
     QuillaneClient client(server, key);
-    result.link = client.uploadAndCreate(paths, "", password, "", expiryDays,
-                                         [&](std::int64_t, std::int64_t, const std::string& text) {
-                                             result.reports.push_back(text);
-                                         });
+    result.link = client.uploadAndCreate(
+        paths, "", password, "", expiryDays,
+        [&](std::int64_t, std::int64_t, const std::string& text) { result.reports.push_back(text); });
     return result;
 }
 
@@ -69,8 +68,8 @@ std::string HttpAnswer::header(const std::string& name) const
     return it == headers.end() ? std::string() : it->second;
 }
 
-HttpAnswer request(const std::string& url, const std::string& method, const std::string& path,
-                   const std::string& body, const std::vector<std::pair<std::string, std::string>>& headers)
+HttpAnswer request(const std::string& url, const std::string& method, const std::string& path, const std::string& body,
+                   const std::vector<std::pair<std::string, std::string>>& headers)
 {
     httplib::Client client(url);
     client.set_url_encode(false); // paths go out exactly as the test wrote them
@@ -113,9 +112,9 @@ std::vector<std::pair<std::string, std::string>> linksOnPage(const std::string& 
 bool isTransferLink(const std::string& link, const std::string& server)
 {
     const std::string prefix = server + "/t/";
-    return link.starts_with(prefix) && link.size() == prefix.size() + 32
-           && std::all_of(link.begin() + static_cast<std::ptrdiff_t>(prefix.size()), link.end(),
-                          [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return link.starts_with(prefix) && link.size() == prefix.size() + 32 &&
+           std::all_of(link.begin() + static_cast<std::ptrdiff_t>(prefix.size()), link.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string pathOf(const std::string& link, const std::string& server)
@@ -131,7 +130,8 @@ std::vector<std::string> chunkDigests(const std::string& path)
     std::vector<std::string> digests;
     const TempDir scratch;
     for (std::size_t start = 0; start < content.size(); start += QuillaneClient::chunkSize) {
-        const std::string piece = scratch.write("piece", std::string_view(content).substr(start, QuillaneClient::chunkSize));
+        const std::string piece =
+            scratch.write("piece", std::string_view(content).substr(start, QuillaneClient::chunkSize));
         digests.push_back(sha256sumOf(piece));
     }
     return digests;

@@ -17,8 +17,9 @@ namespace quillane::test {
 inline const char* const devserverProgram = QUILLANE_DEVSERVER_PROGRAM;
 
 // The client's message when the service refuses the key.
-inline const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
-                                      "that your plan includes the API.";
+inline const std::string keyRefused =
+    "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
+    "that your plan includes the API.";
 
 // A devserver with its data in a folder of the test's own, so that even a server killed outright
 // leaves nothing behind once the test ends.

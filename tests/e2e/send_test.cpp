@@ -40,8 +40,8 @@ public:
         std::size_t uploads = 0;
         for (const std::string& path : m_paths) {
             const std::vector<std::string> digests = chunkDigests(path);
-            uploads += static_cast<std::size_t>(std::count_if(digests.begin(), digests.end(),
-                                                              [&](const std::string& d) { return !held.contains(d); }));
+            uploads += static_cast<std::size_t>(
+                std::count_if(digests.begin(), digests.end(), [&](const std::string& d) { return !held.contains(d); }));
             held.insert(digests.begin(), digests.end());
         }
         return uploads;
@@ -233,7 +233,8 @@ TEST(Password, TheLinkShowsNothingUntilThePasswordIsGiven)
     EXPECT_EQ(file.body, "the secret content");
     // The proof of one transfer opens no other.
     const SendResult other = sendFiles(server.url(), key, paths, "other password");
-    EXPECT_EQ(request(server.url(), "GET", pathOf(other.link, server.url()) + "/0", "", {{"Cookie", cookie}}).status, 403);
+    EXPECT_EQ(request(server.url(), "GET", pathOf(other.link, server.url()) + "/0", "", {{"Cookie", cookie}}).status,
+              403);
 }
 
 TEST(Expiry, AnExpiredTransferIsGoneAndOneWithoutExpiryStays)

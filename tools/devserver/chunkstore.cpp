@@ -5,18 +5,21 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace quillane::devserver {
 namespace {
 
-constexpr std::size_t writeBlock = 1 << 20;
+// Large enough to make few system calls, small enough that the last write after the last byte
+// arrived is quick: the client waits for it before it sends the next chunk.
+constexpr std::size_t writeBlock = 256 * 1024;
+constexpr std::size_t blockCount = 4;
 
 [[noreturn]] void fail(const char* what, int error)
 {
@@ -65,10 +68,12 @@ class BlockWriter {
 public:
     explicit BlockWriter(int fd) : m_fd(fd)
     {
-        for (auto& block : m_blocks)
+        for (auto& block : m_blocks) {
             block.reserve(writeBlock);
-        m_filling = &m_blocks[0];
-        m_free = {&m_blocks[1], &m_blocks[2]};
+            m_free.push_back(&block);
+        }
+        m_filling = m_free.back();
+        m_free.pop_back();
     }
     ~BlockWriter()
     {
@@ -165,7 +170,7 @@ private:
     }
 
     const int m_fd;
-    std::vector<char> m_blocks[3];
+    std::vector<char> m_blocks[blockCount];
     std::vector<char>* m_filling; // the receiving thread's own
     std::vector<std::vector<char>*> m_free;
     std::vector<std::vector<char>*> m_full; // oldest first

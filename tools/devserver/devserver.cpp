@@ -9,11 +9,13 @@
 #include "transferstore.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <fcntl.h>
 #include <httplib.h>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -40,12 +42,18 @@ std::int64_t secondsNow()
 std::string statusText(int status)
 {
     switch (status) {
-    case 400: return "The request could not be read.";
-    case 404: return "Not found.";
-    case 405: return "This method is not allowed here.";
-    case 413: return "The request is too large.";
-    case 414: return "The address is too long.";
-    default: return "The request failed (HTTP " + std::to_string(status) + ").";
+    case 400:
+        return "The request could not be read.";
+    case 404:
+        return "Not found.";
+    case 405:
+        return "This method is not allowed here.";
+    case 413:
+        return "The request is too large.";
+    case 414:
+        return "The address is too long.";
+    default:
+        return "The request failed (HTTP " + std::to_string(status) + ").";
     }
 }
 
@@ -109,9 +117,9 @@ Body readBody(const httplib::ContentReader& reader, std::size_t limit, bool keep
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size()
-           && std::equal(prefix.begin(), prefix.end(), text.begin(),
-                         [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 std::string decodeFormValue(std::string_view text)
@@ -247,8 +255,8 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     // httplib reads and drops bodies beyond this itself; the handlers apply the precise limits.
-    server.set_payload_max_length(static_cast<std::size_t>(
-        std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
+    server.set_payload_max_length(
+        static_cast<std::size_t>(std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
 
     server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
         t_bytesIn = 0;
@@ -256,20 +264,20 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
         const std::uint64_t bytesOut = response.content_provider_ ? response.content_length_ : response.body.size();
-        m_log.request(request.method, request.path, response.status, std::max<std::uint64_t>(t_bytesIn, request.body.size()),
-                      bytesOut);
+        m_log.request(request.method, request.path, response.status,
+                      std::max<std::uint64_t>(t_bytesIn, request.body.size()), bytesOut);
     });
-    server.set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request& request,
-                                                                     httplib::Response& response) {
-        if (!response.body.empty() || response.content_provider_)
-            return httplib::Server::HandlerResponse::Unhandled;
-        const std::string message = statusText(response.status);
-        if (request.path.starts_with("/quillane/api/"))
-            answerError(response, response.status, message);
-        else
-            answerPage(response, response.status, messagePage(message, message));
-        return httplib::Server::HandlerResponse::Handled;
-    }));
+    server.set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
+            if (!response.body.empty() || response.content_provider_)
+                return httplib::Server::HandlerResponse::Unhandled;
+            const std::string message = statusText(response.status);
+            if (request.path.starts_with("/quillane/api/"))
+                answerError(response, response.status, message);
+            else
+                answerPage(response, response.status, messagePage(message, message));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
         std::string message = "The devserver failed.";
         try {
@@ -299,11 +307,12 @@ DevServer::~DevServer() = default;
 
 int DevServer::bind()
 {
-    const int port = m_options.port == 0 ? m_server->bind_to_any_port(m_options.host)
-                                         : (m_server->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1);
+    const int port = m_options.port == 0
+                         ? m_server->bind_to_any_port(m_options.host)
+                         : (m_server->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1);
     if (port <= 0)
-        throw std::runtime_error("Could not listen on " + m_options.host + ":" + std::to_string(m_options.port)
-                                 + ": the address is in use or not one of this machine's.");
+        throw std::runtime_error("Could not listen on " + m_options.host + ":" + std::to_string(m_options.port) +
+                                 ": the address is in use or not one of this machine's.");
     const bool ipv6 = m_options.host.find(':') != std::string::npos;
     m_baseUrl = "http://" + (ipv6 ? "[" + m_options.host + "]" : m_options.host) + ":" + std::to_string(port);
     return port;
@@ -319,7 +328,8 @@ void DevServer::stop()
     m_server->stop();
 }
 
-bool DevServer::authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader)
+bool DevServer::authorize(const httplib::Request& request, httplib::Response& response,
+                          const httplib::ContentReader& reader)
 {
     const std::string header = request.get_header_value("Authorization");
     constexpr std::string_view scheme = "Bearer ";
@@ -329,7 +339,8 @@ bool DevServer::authorize(const httplib::Request& request, httplib::Response& re
         return true;
     readBody(reader, 0, false);
     answerError(response, 401,
-                present ? "The API key was not accepted." : "An API key is needed: send \"Authorization: Bearer KEY\".");
+                present ? "The API key was not accepted."
+                        : "An API key is needed: send \"Authorization: Bearer KEY\".");
     return false;
 }
 
@@ -362,7 +373,8 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
     if (!authorize(request, response, reader))
         return;
     const std::string digest = request.matches[1];
-    const std::string tooLarge = "The chunk is larger than the limit of " + std::to_string(m_options.maxChunk) + " bytes.";
+    const std::string tooLarge =
+        "The chunk is larger than the limit of " + std::to_string(m_options.maxChunk) + " bytes.";
     if (!isDigest(digest)) {
         readBody(reader, 0, false);
         return answerError(response, 400, "A chunk's digest must be 64 lower-case hexadecimal characters.");
@@ -411,8 +423,8 @@ void DevServer::cutOff(const httplib::Request& request, httplib::Response& respo
         t_bytesIn += size;
         return t_bytesIn < half;
     });
-    m_log.note("quillane-devserver: --fail-after: dropping the connection of " + request.method + " "
-               + printable(request.path));
+    m_log.note("quillane-devserver: --fail-after: dropping the connection of " + request.method + " " +
+               printable(request.path));
     // A provider that fails makes httplib close the connection before any body goes out.
     response.status = 500;
     response.set_chunked_content_provider("application/octet-stream",
@@ -432,10 +444,24 @@ void DevServer::createTransfer(const httplib::Request& request, httplib::Respons
     try {
         const Transfer transfer = parseTransferRequest(body.text, m_chunks, secondsNow(), m_options.daySeconds);
         const std::string token = m_transfers.create(transfer);
-        answerJson(response, 201, transferAnswer(m_baseUrl + "/t/" + token));
+        answerJson(response, 201, transferAnswer(linkBase(request) + "/t/" + token));
     } catch (const BadRequest& error) {
         answerError(response, 400, error.what());
     }
+}
+
+std::string DevServer::linkBase(const httplib::Request& request) const
+{
+    // Listening on every address, the server has no one address of its own: the links use the
+    // one the sender reached it at, when that is a plain host and port.
+    if (m_options.host != "0.0.0.0" && m_options.host != "::")
+        return m_baseUrl;
+    const std::string host = request.get_header_value("Host");
+    const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view(".-:[]").find(c) != std::string_view::npos;
+    });
+    return plain ? "http://" + host : m_baseUrl;
 }
 
 std::unique_ptr<Transfer> DevServer::openTransfer(const httplib::Request& request, httplib::Response& response)
@@ -473,12 +499,12 @@ void DevServer::unlockTransfer(const httplib::Request& request, httplib::Respons
         response.set_redirect("/t/" + transfer->token, 303);
         return;
     }
-    const std::optional<std::string> password = body.complete && !body.tooLarge ? formField(body.text, "password")
-                                                                                  : std::nullopt;
+    const std::optional<std::string> password =
+        body.complete && !body.tooLarge ? formField(body.text, "password") : std::nullopt;
     if (!password || !transfer->checkPassword(*password))
         return answerPage(response, 403, passwordPage(*transfer, true));
-    response.set_header("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/"
-                                          + transfer->token + "; HttpOnly; SameSite=Strict");
+    response.set_header("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/" +
+                                          transfer->token + "; HttpOnly; SameSite=Strict");
     response.set_redirect("/t/" + transfer->token, 303);
 }
 
@@ -488,13 +514,14 @@ void DevServer::downloadFile(const httplib::Request& request, httplib::Response&
     if (!transfer)
         return;
     if (transfer->hasPassword() && !hasAccessCookie(request, *transfer))
-        return answerPage(response, 403, messagePage("Password needed", "Open the transfer's link and give its password first."));
+        return answerPage(response, 403,
+                          messagePage("Password needed", "Open the transfer's link and give its password first."));
 
     const std::string indexText = request.matches[2];
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-    if (indexText.empty() || error != std::errc() || end != indexText.data() + indexText.size()
-        || index >= transfer->files.size())
+    if (indexText.empty() || error != std::errc() || end != indexText.data() + indexText.size() ||
+        index >= transfer->files.size())
         return answerPage(response, 404, messagePage("Not found", "This transfer has no such file."));
 
     const TransferFile& file = transfer->files[index];

@@ -53,6 +53,8 @@ private:
     void unlockTransfer(const httplib::Request& request, httplib::Response& response,
                         const httplib::ContentReader& reader);
     void downloadFile(const httplib::Request& request, httplib::Response& response);
+    // "http://HOST:PORT" for the links handed out in answer to request.
+    std::string linkBase(const httplib::Request& request) const;
     // The transfer named in the path, or nothing after answering 404 or 410.
     std::unique_ptr<Transfer> openTransfer(const httplib::Request& request, httplib::Response& response);
     // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.

@@ -65,8 +65,7 @@ std::string passwordHashHex(std::string_view password, std::string_view salt, in
     unsigned char hash[32];
     if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                          iterations, EVP_sha256(), sizeof hash, hash)
-        != 1)
+                          iterations, EVP_sha256(), sizeof hash, hash) != 1)
         throw std::runtime_error("PBKDF2 failed in OpenSSL.");
     return toHex(hash);
 }

@@ -110,10 +110,11 @@ int serve(const Options& options)
     DevServer server(options, chunks, transfers, log);
     server.bind();
 
-    log.note("quillane-devserver: data folder " + data.string()
-             + (temporary ? " (temporary, removed at exit)" : " (kept at exit)"));
-    log.note(options.key ? "quillane-devserver: only the API key given with --key is accepted"
-                         : "quillane-devserver: any non-empty API key is accepted (start with --key KEY to require one)");
+    log.note("quillane-devserver: data folder " + data.string() +
+             (temporary ? " (temporary, removed at exit)" : " (kept at exit)"));
+    log.note(options.key
+                 ? "quillane-devserver: only the API key given with --key is accepted"
+                 : "quillane-devserver: any non-empty API key is accepted (start with --key KEY to require one)");
     if (!isLoopbackHost(options.host))
         log.note("quillane-devserver: warning: reachable from the network, and requests travel unencrypted");
     log.note("quillane-devserver: listening on " + server.baseUrl());

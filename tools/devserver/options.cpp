@@ -13,8 +13,8 @@ std::int64_t number(std::string_view option, std::string_view text, std::int64_t
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-        throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(lowest) + " to "
-                         + std::to_string(highest) + ", not \"" + std::string(text) + "\".");
+        throw UsageError(std::string(option) + " needs a whole number from " + std::to_string(lowest) + " to " +
+                         std::to_string(highest) + ", not \"" + std::string(text) + "\".");
     return value;
 }
 
@@ -39,10 +39,10 @@ bool isLoopbackHost(std::string_view host)
     if (host == "localhost")
         return true;
     const std::string text(host);
-    in_addr v4 {};
+    in_addr v4{};
     if (::inet_pton(AF_INET, text.c_str(), &v4) == 1)
         return (ntohl(v4.s_addr) >> 24) == 127;
-    in6_addr v6 {};
+    in6_addr v6{};
     return ::inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 

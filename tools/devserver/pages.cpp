@@ -9,14 +9,14 @@ namespace {
 
 std::string page(std::string_view title, const std::string& body)
 {
-    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + htmlEscaped(title)
-           + "</title></head>\n<body>\n<h1>" + htmlEscaped(title) + "</h1>\n" + body + "</body></html>\n";
+    return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + htmlEscaped(title) +
+           "</title></head>\n<body>\n<h1>" + htmlEscaped(title) + "</h1>\n" + body + "</body></html>\n";
 }
 
 std::string utcTime(std::int64_t seconds)
 {
     const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm parts {};
+    std::tm parts{};
     char text[32] = {};
     if (!::gmtime_r(&time, &parts) || std::strftime(text, sizeof text, "%Y-%m-%d %H:%M UTC", &parts) == 0)
         return "?";
@@ -31,12 +31,23 @@ std::string htmlEscaped(std::string_view text)
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&#39;"; break;
-        default: escaped += c;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&#39;";
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;
@@ -50,8 +61,8 @@ std::string transferPage(const Transfer& transfer)
     body += "<ul>\n";
     for (std::size_t i = 0; i < transfer.files.size(); ++i) {
         const TransferFile& file = transfer.files[i];
-        body += "<li><a href=\"/t/" + transfer.token + "/" + std::to_string(i) + "\">" + htmlEscaped(file.name)
-                + "</a> (" + std::to_string(file.size) + " bytes)</li>\n";
+        body += "<li><a href=\"/t/" + transfer.token + "/" + std::to_string(i) + "\">" + htmlEscaped(file.name) +
+                "</a> (" + std::to_string(file.size) + " bytes)</li>\n";
     }
     body += "</ul>\n";
     if (transfer.expiresAt)
@@ -64,9 +75,9 @@ std::string passwordPage(const Transfer& transfer, bool wrongPassword)
     std::string body;
     if (wrongPassword)
         body += "<p>That password is not right.</p>\n";
-    body += "<form method=\"post\" action=\"/t/" + transfer.token
-            + "\">\n<label>Password <input type=\"password\" name=\"password\" autofocus></label>\n"
-              "<button type=\"submit\">Open</button>\n</form>\n";
+    body += "<form method=\"post\" action=\"/t/" + transfer.token +
+            "\">\n<label>Password <input type=\"password\" name=\"password\" autofocus></label>\n"
+            "<button type=\"submit\">Open</button>\n</form>\n";
     return page("This transfer is protected by a password", body);
 }
 
@@ -83,8 +94,8 @@ std::string attachmentDisposition(std::string_view name)
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         plain += (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') ? c : '_';
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-            || std::string_view("!#$&+-.^_`|~").find(c) != std::string_view::npos) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            std::string_view("!#$&+-.^_`|~").find(c) != std::string_view::npos) {
             encoded += c;
         } else {
             char hex[4];

@@ -77,8 +77,8 @@ std::string optionalString(const Json& body, const char* key)
 
 bool isTokenChar(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-        || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
 TransferFile parseFile(const Json& file, std::size_t number, const ChunkStore& chunks)
@@ -121,8 +121,8 @@ TransferFile parseFile(const Json& file, std::size_t number, const ChunkStore& c
         result.chunks.push_back(digest.get<std::string>());
     }
     if (sum != result.size)
-        throw BadRequest(where + "its chunks hold " + std::to_string(sum) + " bytes, but \"size\" says "
-                         + std::to_string(result.size) + ".");
+        throw BadRequest(where + "its chunks hold " + std::to_string(sum) + " bytes, but \"size\" says " +
+                         std::to_string(result.size) + ".");
     return result;
 }
 
@@ -184,8 +184,7 @@ Transfer parseTransferRequest(std::string_view body, const ChunkStore& chunks, s
     if (const auto days = request.find("expiry_days"); days != request.end()) {
         const std::optional<std::int64_t> count = nonNegativeInteger(*days);
         if (!count || *count < 1 || *count > maxExpiryDays)
-            throw BadRequest("\"expiry_days\" must be a whole number from 1 to " + std::to_string(maxExpiryDays)
-                             + ".");
+            throw BadRequest("\"expiry_days\" must be a whole number from 1 to " + std::to_string(maxExpiryDays) + ".");
         transfer.expiresAt = now + *count * daySeconds;
     }
     return transfer;

@@ -23,8 +23,8 @@ std::string printable(std::string_view text)
 void RequestLog::request(std::string_view method, std::string_view path, int status, std::uint64_t bytesIn,
                          std::uint64_t bytesOut)
 {
-    note(printable(method) + " " + printable(path) + " " + std::to_string(status) + " in=" + std::to_string(bytesIn)
-         + " out=" + std::to_string(bytesOut));
+    note(printable(method) + " " + printable(path) + " " + std::to_string(status) + " in=" + std::to_string(bytesIn) +
+         " out=" + std::to_string(bytesOut));
 }
 
 void RequestLog::note(std::string_view text)

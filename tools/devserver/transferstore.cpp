@@ -25,7 +25,8 @@ void Transfer::setPassword(std::string_view password)
 
 bool Transfer::checkPassword(std::string_view password) const
 {
-    return hasPassword() && equalConstantTime(passwordHashHex(password, passwordSalt, passwordIterations), passwordHash);
+    return hasPassword() &&
+           equalConstantTime(passwordHashHex(password, passwordSalt, passwordIterations), passwordHash);
 }
 
 std::string Transfer::accessKey() const

@@ -291,7 +291,8 @@ void printMachine(const Settings& settings)
               << std::thread::hardware_concurrency() << " CPUs, "
               << commandLine("awk '/MemTotal/ {printf \"%.0f GiB RAM\", $2/1048576}' /proc/meminfo") << ", Linux "
               << system.release << "\n"
-              << "Tools: " << commandLine("openssl version") << "; " << commandLine("curl --version") << "\n"
+              << "Tools: " << commandLine("openssl version | cut -d' ' -f1-2") << ", "
+              << commandLine("curl --version | cut -d' ' -f1-2") << "\n"
               << "Work folder: " << settings.work.string() << " on "
               << commandLine("df -T " + settings.work.string() + " | awk 'NR==2 {print $2}'") << "\n\n";
 }

@@ -35,8 +35,6 @@ public:
     // fails like any other: failed() follows, from the event loop.
     void start();
 
-    const Request& request() const { return m_request; }
-
 signals:
     void progress(qint64 done, qint64 total, const QString& text);
     // Exactly one of these follows start(), unless the task is destroyed first. The message is fit

@@ -177,8 +177,8 @@ TEST_P(WrongKey, GivesTheApiKeyMessageAndTheKeysAreNeverPrinted)
     } catch (const QuillaneError& error) {
         EXPECT_EQ(error.message(), keyRefused);
     }
+    EXPECT_EQ(server.stop(), 0); // then every request is in the log
     EXPECT_TRUE(server.requestLines("PUT ", 0).empty());
-    EXPECT_EQ(server.stop(), 0);
     for (const std::string& line : server.process().lines()) {
         for (const std::string& secret : {std::string("right-k3y-Zq9"), std::string("wrong-k3y-Xy7")})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
@@ -202,6 +202,7 @@ TEST(ServerMessage, ARefusedChunkEndsTheSendWithTheServersWords)
     } catch (const QuillaneError& error) {
         EXPECT_EQ(error.message(), "The chunk is larger than the limit of 1000000 bytes.");
     }
+    EXPECT_EQ(server.stop(), 0);
     EXPECT_TRUE(server.requestLines("POST /quillane/api/v1/transfers", 0).empty());
 }
 

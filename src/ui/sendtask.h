@@ -38,7 +38,8 @@ public:
 signals:
     void progress(qint64 done, qint64 total, const QString& text);
     // Exactly one of these follows start(), unless the task is destroyed first. The message is fit
-    // to show: the error's own sentence, never a type name, never the API key.
+    // to show: the error's own sentence, never a type name, never the API key. They are emitted from
+    // the task's own event: a receiver that destroys the task connects to them queued.
     void succeeded(const QString& link);
     void failed(const QString& message);
 

@@ -27,7 +27,7 @@ TEST_P(SettingsBrandColour, HasItsComponentsAndIsOneSharedObject)
 {
     const ColourCase& c = GetParam();
     const QColor& colour = c.colour();
-    EXPECT_EQ(colour.spec(), QColor::Rgb);
+    EXPECT_EQ(colour, colour.toRgb()) << "an RGB colour, not another colour model";
     // Exactly n/255 in QColor's 16-bit channels, where n/255 is n * 257 / 65535.
     const QRgba64 exact = colour.rgba64();
     EXPECT_EQ(exact.red(), c.red * 257);

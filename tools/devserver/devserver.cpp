@@ -344,20 +344,33 @@ bool DevServer::authorize(const httplib::Request& request, httplib::Response& re
     return false;
 }
 
+std::optional<std::string> DevServer::readJsonCall(const httplib::Request& request, httplib::Response& response,
+                                                   const httplib::ContentReader& reader)
+{
+    if (!authorize(request, response, reader))
+        return std::nullopt;
+    Body body = readBody(reader, maxJsonBytes);
+    if (body.tooLarge) {
+        answerError(response, 400, "The request body is too large.");
+        return std::nullopt;
+    }
+    if (!body.complete) {
+        answerError(response, 400, "The request body arrived incomplete.");
+        return std::nullopt;
+    }
+    return std::move(body.text);
+}
+
 void DevServer::checkChunks(const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& reader)
 {
-    if (!authorize(request, response, reader))
+    const auto body = readJsonCall(request, response, reader);
+    if (!body)
         return;
-    const Body body = readBody(reader, maxJsonBytes);
-    if (body.tooLarge)
-        return answerError(response, 400, "The request body is too large.");
-    if (!body.complete)
-        return answerError(response, 400, "The request body arrived incomplete.");
     try {
         std::vector<std::string> held;
         std::unordered_set<std::string> seen;
-        for (std::string& digest : parseCheckRequest(body.text)) {
+        for (std::string& digest : parseCheckRequest(*body)) {
             if (m_chunks.has(digest) && seen.insert(digest).second)
                 held.push_back(std::move(digest));
         }
@@ -434,15 +447,11 @@ void DevServer::cutOff(const httplib::Request& request, httplib::Response& respo
 void DevServer::createTransfer(const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader)
 {
-    if (!authorize(request, response, reader))
+    const auto body = readJsonCall(request, response, reader);
+    if (!body)
         return;
-    const Body body = readBody(reader, maxJsonBytes);
-    if (body.tooLarge)
-        return answerError(response, 400, "The request body is too large.");
-    if (!body.complete)
-        return answerError(response, 400, "The request body arrived incomplete.");
     try {
-        const Transfer transfer = parseTransferRequest(body.text, m_chunks, secondsNow(), m_options.daySeconds);
+        const Transfer transfer = parseTransferRequest(*body, m_chunks, secondsNow(), m_options.daySeconds);
         const std::string token = m_transfers.create(transfer);
         answerJson(response, 201, transferAnswer(linkBase(request) + "/t/" + token));
     } catch (const BadRequest& error) {

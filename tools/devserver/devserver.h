@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace httplib {
@@ -59,6 +60,9 @@ private:
     std::unique_ptr<Transfer> openTransfer(const httplib::Request& request, httplib::Response& response);
     // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.
     bool authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    // The body of an authorised JSON call, or nothing after answering 401 or 400.
+    std::optional<std::string> readJsonCall(const httplib::Request& request, httplib::Response& response,
+                                            const httplib::ContentReader& reader);
 
     Options m_options;
     ChunkStore& m_chunks;

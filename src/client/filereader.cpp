@@ -63,7 +63,8 @@ std::size_t FileReader::readAt(std::int64_t offset, std::span<std::byte> into)
 {
     std::size_t filled = 0;
     while (filled < into.size()) {
-        const ssize_t n = ::pread(m_fd, into.data() + filled, into.size() - filled, static_cast<off_t>(offset) + static_cast<off_t>(filled));
+        const ssize_t n = ::pread(m_fd, into.data() + filled, into.size() - filled,
+                                  static_cast<off_t>(offset) + static_cast<off_t>(filled));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

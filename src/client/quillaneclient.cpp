@@ -135,15 +135,16 @@ std::unordered_set<std::string> QuillaneClient::checkChunks(const std::vector<st
     std::unordered_set<std::string> held;
     for (std::size_t start = 0; start < digests.size(); start += checkBatchSize) {
         const auto first = digests.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last = digests.begin() + static_cast<std::ptrdiff_t>(std::min(digests.size(), start + checkBatchSize));
+        const auto last =
+            digests.begin() + static_cast<std::ptrdiff_t>(std::min(digests.size(), start + checkBatchSize));
         const nlohmann::json body = {{"hashes", std::vector<std::string>(first, last)}};
         const auto answer = wire::parse(postJSON("/quillane/api/v1/chunks/check", wire::write(body)));
         // Anything but an array made wholly of strings adds nothing: those chunks are simply uploaded.
         if (!answer || !answer->is_object())
             continue;
         const auto have = answer->find("have");
-        if (have == answer->end() || !have->is_array()
-            || !std::all_of(have->begin(), have->end(), [](const nlohmann::json& item) { return item.is_string(); }))
+        if (have == answer->end() || !have->is_array() ||
+            !std::all_of(have->begin(), have->end(), [](const nlohmann::json& item) { return item.is_string(); }))
             continue;
         for (const nlohmann::json& item : *have)
             held.insert(item.get<std::string>());
@@ -163,7 +164,8 @@ std::string QuillaneClient::createTransfer(const std::vector<FileManifest>& file
 {
     nlohmann::json fileList = nlohmann::json::array();
     for (const FileManifest& file : files) {
-        fileList.push_back({{"name", file.name()}, {"mime", file.mime()}, {"size", file.size()}, {"chunks", file.chunks()}});
+        fileList.push_back(
+            {{"name", file.name()}, {"mime", file.mime()}, {"size", file.size()}, {"chunks", file.chunks()}});
     }
     nlohmann::json body = {{"files", std::move(fileList)}};
     if (!recipients.empty())
@@ -222,12 +224,18 @@ std::string QuillaneClient::guessMime(const std::string& path)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static const std::pair<const char*, const char*> types[] = {
-        {"pdf", "application/pdf"},     {"png", "image/png"},
-        {"jpg", "image/jpeg"},          {"jpeg", "image/jpeg"},
-        {"gif", "image/gif"},           {"zip", "application/zip"},
-        {"doc", "application/msword"},  {"docx", "application/msword"},
-        {"xls", "application/vnd.ms-excel"}, {"xlsx", "application/vnd.ms-excel"},
-        {"txt", "text/plain"},          {"csv", "text/csv"},
+        {"pdf", "application/pdf"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"gif", "image/gif"},
+        {"zip", "application/zip"},
+        {"doc", "application/msword"},
+        {"docx", "application/msword"},
+        {"xls", "application/vnd.ms-excel"},
+        {"xlsx", "application/vnd.ms-excel"},
+        {"txt", "text/plain"},
+        {"csv", "text/csv"},
     };
     for (const auto& [known, type] : types) {
         if (extension == known)

@@ -51,7 +51,8 @@ void checkServerAddress(std::string_view server)
     if (!url)
         throw std::bad_alloc();
     // No default scheme: "example.com" without one is not taken for a web address.
-    if (text::hasControlCharacter(server) || curl_url_set(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
+    if (text::hasControlCharacter(server) ||
+        curl_url_set(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
         throw invalid;
     const UrlPart scheme = urlPart(url.get(), CURLUPART_SCHEME);
     const UrlPart host = urlPart(url.get(), CURLUPART_HOST);

@@ -9,13 +9,10 @@ namespace {
 
 bool isUnicodeSpace(char32_t c)
 {
-    switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20: case 0x85: case 0xA0:
-    case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
+    // The space separators, the tab, the line breaks U+000A-U+000D, U+0085, U+2028 and U+2029.
+    constexpr char32_t spaces[] = {0x09, 0x0A,   0x0B,   0x0C,   0x0D,   0x20,   0x85,
+                                   0xA0, 0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    return (c >= 0x2000 && c <= 0x200A) || std::find(std::begin(spaces), std::end(spaces), c) != std::end(spaces);
 }
 
 // Decodes the code point starting at utf8[i]; returns its length in bytes, or 0 when it is not valid UTF-8.

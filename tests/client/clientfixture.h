@@ -41,8 +41,8 @@ namespace test {
 
 inline const std::string apiKey = "qk_live_7d1f0c";
 inline const std::string theLink = "https://quillane.example/t/0123456789abcdef";
-inline const std::string keyRejected =
-    "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and that your plan includes the API.";
+inline const std::string keyRejected = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) "
+                                       "and that your plan includes the API.";
 
 struct Report {
     std::int64_t done;
@@ -71,7 +71,8 @@ struct ScriptedService {
         if (request.method == "PUT" && request.target.starts_with("/quillane/api/v1/chunks/"))
             return onPut ? onPut(request) : ScriptedResponse::json(200, "{}");
         if (request.method == "POST" && request.target == "/quillane/api/v1/transfers")
-            return onTransfer ? onTransfer(request) : ScriptedResponse::json(200, nlohmann::json{{"url", theLink}}.dump());
+            return onTransfer ? onTransfer(request)
+                              : ScriptedResponse::json(200, nlohmann::json{{"url", theLink}}.dump());
         return ScriptedResponse::json(404, R"({"error":{"message":"No such route."}})");
     }
 
@@ -117,8 +118,7 @@ protected:
 };
 
 // Runs body, expecting it to throw exactly ErrorType with exactly message.
-template <typename ErrorType, typename Body>
-void expectError(Body&& body, const std::string& message)
+template <typename ErrorType, typename Body> void expectError(Body&& body, const std::string& message)
 {
     try {
         body();

@@ -84,14 +84,15 @@ TEST_F(ClientTest, TwoFileSendMakesExactlyTheseRequestsAndReports)
     EXPECT_EQ(requests[1].body, aContent.substr(0, chunk));
     EXPECT_EQ(bodyOf(requests[2]), (nlohmann::json{{"hashes", bDigests}}));
     EXPECT_EQ(requests[3].body, "hello");
-    EXPECT_EQ(bodyOf(requests[4]), (nlohmann::json{
-                                        {"files",
-                                         {{{"name", "a.pdf"}, {"mime", "application/pdf"}, {"size", chunk + 1000}, {"chunks", aDigests}},
-                                          {{"name", "b.txt"}, {"mime", "text/plain"}, {"size", 5}, {"chunks", bDigests}}}},
-                                        {"recipients", "ann@example.com, bo@example.com"},
-                                        {"password", " secret "},
-                                        {"expiry_days", 7},
-                                    }));
+    EXPECT_EQ(bodyOf(requests[4]),
+              (nlohmann::json{
+                  {"files",
+                   {{{"name", "a.pdf"}, {"mime", "application/pdf"}, {"size", chunk + 1000}, {"chunks", aDigests}},
+                    {{"name", "b.txt"}, {"mime", "text/plain"}, {"size", 5}, {"chunks", bDigests}}}},
+                  {"recipients", "ann@example.com, bo@example.com"},
+                  {"password", " secret "},
+                  {"expiry_days", 7},
+              }));
 
     const std::int64_t total = chunk + 1000 + 5;
     const std::vector<Report> expectedReports = {
@@ -229,9 +230,8 @@ TEST_F(ClientTest, FileThatGrowsAfterSizingIsSentWhole)
 
     client.uploadAndCreate({path}, "", "", "", 0, report);
 
-    EXPECT_EQ(reports, (std::vector<Report>{{0, 5, "Reading log.txt"},
-                                            {10, 5, "Uploading log.txt"},
-                                            {5, 5, "Creating secure link"}}));
+    EXPECT_EQ(reports, (std::vector<Report>{
+                           {0, 5, "Reading log.txt"}, {10, 5, "Uploading log.txt"}, {5, 5, "Creating secure link"}}));
     EXPECT_EQ(bodyOf(requestsTo("POST").back())["files"][0]["size"], 10);
 }
 
@@ -255,7 +255,8 @@ TEST_F(ClientTest, UnreadablePathsEndTheSendWithAMessageNamingThem)
     } cases[] = {
         {(files.path() / "gone.txt").string(), "Could not open \u201Cgone.txt\u201D: No such file or directory"},
         {(files.path() / "broken").string(), "Could not open \u201Cbroken\u201D: No such file or directory"},
-        {(files.path() / "folder").string(), "\u201C" "folder\u201D is not a regular file."},
+        {(files.path() / "folder").string(), "\u201C"
+                                             "folder\u201D is not a regular file."},
         {fifo.string(), "\u201Cpipe\u201D is not a regular file."}, // must not wait for a writer
         {socketPath.string(), "\u201Csocket\u201D is not a regular file."},
 #ifdef __linux__
@@ -291,8 +292,8 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         std::function<void(const std::string&)> change;
         bool held; // the service already holds the chunk, so it is not read again
     } cases[] = {
-        {"same length, other bytes", [&](const std::string& path) { std::ofstream(path) << std::string(3 * 1024, 'b'); },
-         false},
+        {"same length, other bytes",
+         [&](const std::string& path) { std::ofstream(path) << std::string(3 * 1024, 'b'); }, false},
         {"shorter", [&](const std::string& path) { std::filesystem::resize_file(path, 1000); }, false},
         {"longer, every chunk held", [&](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
          true},
@@ -312,7 +313,9 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         };
         const auto putsBefore = requestsTo("PUT").size();
 
-        expectError<QuillaneError>([&] { send({path}); }, "\u201C" "draft.txt\u201D changed while it was being sent. Try again.");
+        expectError<QuillaneError>([&] { send({path}); },
+                                   "\u201C"
+                                   "draft.txt\u201D changed while it was being sent. Try again.");
         EXPECT_EQ(requestsTo("PUT").size(), putsBefore);
     }
     for (const auto& request : server.requests())

@@ -42,7 +42,8 @@ TEST_F(ClientTest, DigestsAreCheckedInBatchesOfTwoThousandInOrder)
         ASSERT_EQ(requests.size() - before, c.batches.size());
         std::vector<std::string> sent;
         for (std::size_t i = 0; i < c.batches.size(); ++i) {
-            const auto hashes = nlohmann::json::parse(requests[before + i].body).at("hashes").get<std::vector<std::string>>();
+            const auto hashes =
+                nlohmann::json::parse(requests[before + i].body).at("hashes").get<std::vector<std::string>>();
             EXPECT_EQ(hashes.size(), c.batches[i]);
             sent.insert(sent.end(), hashes.begin(), hashes.end());
         }
@@ -154,8 +155,10 @@ TEST_F(ClientTest, RedirectsAreNotFollowed)
 
 TEST_F(ClientTest, TransferBodyCarriesOnlyTheOptionsThatAreSet)
 {
-    const std::vector<QuillaneClient::FileManifest> manifests = {{"a.pdf", "application/pdf", 3, {std::string(64, 'a')}}};
-    const nlohmann::json fileList = {{{"name", "a.pdf"}, {"mime", "application/pdf"}, {"size", 3}, {"chunks", {std::string(64, 'a')}}}};
+    const std::vector<QuillaneClient::FileManifest> manifests = {
+        {"a.pdf", "application/pdf", 3, {std::string(64, 'a')}}};
+    const nlohmann::json fileList = {
+        {{"name", "a.pdf"}, {"mime", "application/pdf"}, {"size", 3}, {"chunks", {std::string(64, 'a')}}}};
     const struct {
         const char* name;
         std::vector<QuillaneClient::FileManifest> manifests;
@@ -165,22 +168,31 @@ TEST_F(ClientTest, TransferBodyCarriesOnlyTheOptionsThatAreSet)
     } cases[] = {
         {"nothing optional", manifests, "", "", "", 0, {{"files", fileList}}},
         {"negative expiry", manifests, "", "", "", -3, {{"files", fileList}}},
-        {"everything", manifests, "a@example.com,b@example.com", " pw ", "Plans", 30,
-         {{"files", fileList}, {"recipients", "a@example.com,b@example.com"}, {"password", " pw "}, {"subject", "Plans"},
+        {"everything",
+         manifests,
+         "a@example.com,b@example.com",
+         " pw ",
+         "Plans",
+         30,
+         {{"files", fileList},
+          {"recipients", "a@example.com,b@example.com"},
+          {"password", " pw "},
+          {"subject", "Plans"},
           {"expiry_days", 30}}},
         {"no files", {}, "", "", "", 1, {{"files", nlohmann::json::array()}, {"expiry_days", 1}}},
     };
     for (const auto& c : cases) {
         QuillaneClient client(server.baseUrl(), apiKey);
-        EXPECT_EQ(Access::createTransfer(client, c.manifests, c.recipients, c.password, c.subject, c.expiryDays), theLink);
+        EXPECT_EQ(Access::createTransfer(client, c.manifests, c.recipients, c.password, c.subject, c.expiryDays),
+                  theLink);
         EXPECT_EQ(nlohmann::json::parse(server.requests().back().body), c.body) << c.name;
     }
 }
 
 TEST_F(ClientTest, TransferAnswerWithoutALinkIsAnError)
 {
-    for (const std::string answer : {R"({"url":""})", R"({"url":5})", R"({"link":"https://x"})", "[]", "not JSON",
-                                     R"({"url":"https://x)"}) {
+    for (const std::string answer :
+         {R"({"url":""})", R"({"url":5})", R"({"link":"https://x"})", "[]", "not JSON", R"({"url":"https://x)"}) {
         service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
         QuillaneClient client(server.baseUrl(), apiKey);
         expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); },
@@ -198,9 +210,8 @@ TEST_F(ClientTest, AnswersAreBoundedWhateverTheirFraming)
         std::size_t size;
         bool accepted;
     } cases[] = {
-        {Framing::Length, limit, true},       {Framing::Length, limit + 1, false},
-        {Framing::Chunked, limit, true},      {Framing::Chunked, limit + 1, false},
-        {Framing::Close, limit + 1, false},   {Framing::Chunked, 3 * limit, false},
+        {Framing::Length, limit, true},       {Framing::Length, limit + 1, false}, {Framing::Chunked, limit, true},
+        {Framing::Chunked, limit + 1, false}, {Framing::Close, limit + 1, false},  {Framing::Chunked, 3 * limit, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.framing)) + " " + std::to_string(c.size));
@@ -260,8 +271,8 @@ TEST(Tls, CertificatesAreVerified)
     const auto key = dir.path() / "key.pem";
     const auto certificate = dir.path() / "cert.pem";
     const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
-                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" + key.string() + "' -out '" +
-                                certificate.string() + "' 2>/dev/null";
+                                "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                                key.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     httplib::SSLServer tls(certificate.c_str(), key.c_str());
     ASSERT_TRUE(tls.is_valid());

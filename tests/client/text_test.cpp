@@ -138,7 +138,7 @@ TEST(ApiKey, WithControlCharactersIsRefused)
 {
     const std::string refused = "The API key contains characters that are not allowed.";
     for (const std::string& key : {std::string("abc\r\nX-Injected: 1"), std::string("abc\n"), std::string("a\0b", 3),
-                                  std::string("tab\there"), std::string("del\x7F")}) {
+                                   std::string("tab\there"), std::string("del\x7F")}) {
         expectError<QuillaneError>([&] { checkApiKey(key); }, refused);
     }
     EXPECT_NO_THROW(checkApiKey("qk_live_7d1f0c"));

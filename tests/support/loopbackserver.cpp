@@ -19,14 +19,22 @@ constexpr std::size_t maxHeadBytes = 64 * 1024;
 const char* reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -204,9 +212,9 @@ LoopbackServer::LoopbackServer(Handler handler) : m_handler(std::move(handler))
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-        || ::listen(m_listenFd, 16) != 0
-        || ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_listenFd, 16) != 0 ||
+        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         ::close(m_listenFd);
         throw std::runtime_error("cannot listen on 127.0.0.1");
     }
@@ -311,8 +319,8 @@ void LoopbackServer::serve(int fd, int connection)
         if (!sendAll(fd, head + "\r\n") || !sendAll(fd, body))
             break;
         const auto clientConnection = request->header("Connection");
-        if (response.framing == ScriptedResponse::Framing::Close
-            || (clientConnection && strcasecmp(clientConnection->c_str(), "close") == 0))
+        if (response.framing == ScriptedResponse::Framing::Close ||
+            (clientConnection && strcasecmp(clientConnection->c_str(), "close") == 0))
             break;
     }
     std::lock_guard lock(m_mutex);

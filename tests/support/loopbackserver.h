@@ -37,7 +37,7 @@ struct ScriptedResponse {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     Framing framing = Framing::Length;
-    bool dropWithoutAnswer = false; // close the connection instead of answering
+    bool dropWithoutAnswer = false;     // close the connection instead of answering
     std::chrono::milliseconds delay{0}; // wait this long before answering (cut short when the server stops)
 
     static ScriptedResponse json(int status, std::string body);

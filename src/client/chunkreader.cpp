@@ -1,7 +1,6 @@
 // Reads a file's chunks with their digests one step ahead of their use.
 #include "chunkreader.h"
 
-#include "filereader.h"
 #include "sha256.h"
 
 namespace quillane {
@@ -17,14 +16,14 @@ ChunkBuffers::ChunkBuffers(std::size_t chunkSize)
 {
 }
 
-ChunkReader::ChunkReader(FileReader& file, ChunkBuffers& buffers, std::int64_t expectedSize)
+ChunkReader::ChunkReader(PositionedReader& file, ChunkBuffers& buffers, std::int64_t expectedSize)
     : m_file(file), m_buffers(buffers), m_untilEnd(true), m_sha256(std::make_unique<Sha256>())
 {
     if (expectedSize > static_cast<std::int64_t>(buffers.chunkSize()))
         m_helper = std::thread([this] { readAhead(); });
 }
 
-ChunkReader::ChunkReader(FileReader& file, ChunkBuffers& buffers, std::vector<ChunkPlace> places)
+ChunkReader::ChunkReader(PositionedReader& file, ChunkBuffers& buffers, std::vector<ChunkPlace> places)
     : m_file(file), m_buffers(buffers), m_untilEnd(false), m_places(std::move(places)),
       m_sha256(std::make_unique<Sha256>())
 {

@@ -15,8 +15,15 @@
 
 namespace quillane {
 
-class FileReader;
 class Sha256;
+
+// What chunks are read from: positioned reads that fill as much as they can and come back short only
+// at the end. FileReader is the one the client uses; tests put a reader that fails on purpose here.
+class PositionedReader {
+public:
+    virtual ~PositionedReader() = default;
+    virtual std::size_t readAt(std::int64_t offset, std::span<std::byte> into) = 0;
+};
 
 // Where one chunk lies in its file.
 struct ChunkPlace {
@@ -49,10 +56,10 @@ public:
     };
 
     // Reads every chunk from the start of the file until its end, each chunkSize long but the last.
-    ChunkReader(FileReader& file, ChunkBuffers& buffers, std::int64_t expectedSize);
+    ChunkReader(PositionedReader& file, ChunkBuffers& buffers, std::int64_t expectedSize);
     // Reads the chunks at the given places, in order; a chunk comes back short when the file has
     // become shorter since.
-    ChunkReader(FileReader& file, ChunkBuffers& buffers, std::vector<ChunkPlace> places);
+    ChunkReader(PositionedReader& file, ChunkBuffers& buffers, std::vector<ChunkPlace> places);
     ~ChunkReader();
     ChunkReader(const ChunkReader&) = delete;
     ChunkReader& operator=(const ChunkReader&) = delete;
@@ -71,7 +78,7 @@ private:
     bool isLast(const Result& result) const;
     void readAhead();
 
-    FileReader& m_file;
+    PositionedReader& m_file;
     ChunkBuffers& m_buffers;
     const bool m_untilEnd;
     const std::vector<ChunkPlace> m_places;

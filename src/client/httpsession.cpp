@@ -47,13 +47,23 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     if (!m_curl)
         throw TransportError("The network library could not be started.");
     CURL* curl = m_curl.get();
+    // What keeps the key safe must take effect: a libcurl that refuses one of these is not used.
+    const auto require = [](CURLcode result) {
+        if (result != CURLE_OK)
+            throw TransportError(std::string("The network library lacks a needed safeguard: ") +
+                                 curl_easy_strerror(result));
+    };
+    require(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
+    require(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L));
+    require(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
+    require(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
+    // A proxy named in the environment must not see plain-http requests to this machine, which carry
+    // the key in clear; https through a proxy stays a tunnel and is left to the environment.
+    require(curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1"));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_error);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // Stopping mid-lookup must not wait for the resolver thread: quitting the app waits for the stop.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 60L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);

@@ -31,7 +31,9 @@ UrlPart urlPart(CURLU* url, CURLUPart which)
 
 bool isLoopbackHost(std::string host)
 {
-    if (strcasecmp(host.c_str(), "localhost") == 0 || strcasecmp(host.c_str(), "localhost.") == 0)
+    // Only the bare name: curl answers "localhost" itself, while "localhost." would go to DNS, which
+    // may name any machine.
+    if (strcasecmp(host.c_str(), "localhost") == 0)
         return true;
     in_addr v4{};
     if (inet_pton(AF_INET, host.c_str(), &v4) == 1)

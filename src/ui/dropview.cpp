@@ -125,10 +125,7 @@ void DropView::dropEvent(QDropEvent* event)
 
 void DropView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
+    // Every press counts, whatever the button, and on the press rather than the release.
     event->accept();
     // Called through a copy: the handler may replace itself while it runs.
     if (m_onClick) {

@@ -1,5 +1,6 @@
 // The upload pipeline end to end against a scripted service: requests, reports, chunking, faults.
 #include "clientfixture.h"
+#include "sha256.h"
 
 #include <filesystem>
 #include <fstream>
@@ -286,24 +287,36 @@ TEST_F(ClientTest, FileWithoutReadPermissionIsNotSkipped)
 
 TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
 {
-    const std::string original(3 * 1024, 'a');
+    // Several chunks, so the later ones are read ahead on the helper thread while earlier ones go up.
+    const std::int64_t size = 3 * chunk + 5;
+    const auto overwriteAt = [](std::int64_t offset) {
+        return [offset](const std::string& path) {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekp(offset);
+            file.put('!');
+        };
+    };
     const struct {
         const char* name;
         std::function<void(const std::string&)> change;
-        bool held; // the service already holds the chunk, so it is not read again
+        bool held;          // the service holds every chunk, so none is read again
+        std::size_t putsOk; // the unchanged chunks before the change do go up
     } cases[] = {
-        {"same length, other bytes",
-         [&](const std::string& path) { std::ofstream(path) << std::string(3 * 1024, 'b'); }, false},
-        {"shorter", [&](const std::string& path) { std::filesystem::resize_file(path, 1000); }, false},
-        {"longer, every chunk held", [&](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
-         true},
+        {"a byte of the first chunk", overwriteAt(3), false, 0},
+        {"a byte of the third chunk", overwriteAt(2 * chunk + 7), false, 2},
+        {"cut inside the second chunk",
+         [](const std::string& path) { std::filesystem::resize_file(path, chunk + 100); }, false, 1},
+        {"longer, every chunk held", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; },
+         true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = files.write("draft.txt", original);
+        const std::string path = files.writePattern("draft.bin", size, 7);
         service.held.clear();
-        if (c.held)
-            service.held = {expectedDigests(files, path)[0]};
+        if (c.held) {
+            const auto digests = expectedDigests(files, path);
+            service.held = {digests.begin(), digests.end()};
+        }
         // The check arrives between the hashing and the upload of the file.
         bool changed = false;
         service.onCheck = [&](const RecordedRequest& request) {
@@ -315,9 +328,12 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
 
         expectError<QuillaneError>([&] { send({path}); },
                                    "\u201C"
-                                   "draft.txt\u201D changed while it was being sent. Try again.");
-        EXPECT_EQ(requestsTo("PUT").size(), putsBefore);
+                                   "draft.bin\u201D changed while it was being sent. Try again.");
+        EXPECT_EQ(requestsTo("PUT").size() - putsBefore, c.putsOk);
     }
+    for (const auto& put : requestsTo("PUT"))
+        EXPECT_EQ(put.target, "/quillane/api/v1/chunks/" + Sha256().hexDigest(std::as_bytes(std::span(put.body))))
+            << "a chunk went up under a digest its bytes do not have";
     for (const auto& request : server.requests())
         EXPECT_NE(request.target, "/quillane/api/v1/transfers");
 }

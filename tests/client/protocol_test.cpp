@@ -234,7 +234,8 @@ TEST_F(ClientTest, AnswersAreBoundedWhateverTheirFraming)
 
 TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
 {
-    const std::string refused = "http://127.0.0.1:" + std::to_string(closedLoopbackPort());
+    const RefusingPort refusing;
+    const std::string refused = refusing.baseUrl();
     service.onCheck = [](const RecordedRequest&) {
         ScriptedResponse dropped;
         dropped.dropWithoutAnswer = true;
@@ -261,6 +262,30 @@ TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
             EXPECT_EQ(message.find(apiKey), std::string::npos) << message;
         }
     }
+}
+
+TEST_F(ClientTest, ProxiesNamedInTheEnvironmentNeverSeeRequestsToThisMachine)
+{
+    // Plain http to this machine carries the key in clear: a proxy would read it.
+    LoopbackServer proxy([](const RecordedRequest&) { return ScriptedResponse::json(200, R"({"have":[]})"); });
+    const char* variables[] = {"http_proxy", "all_proxy", "ALL_PROXY"};
+    for (const char* variable : variables)
+        ::setenv(variable, proxy.baseUrl().c_str(), 1);
+    QuillaneClient client(server.baseUrl(), apiKey);
+    const auto outcome = [&] {
+        try {
+            Access::checkChunks(client, digestsNumbered(1));
+            return std::string();
+        } catch (const std::exception& error) {
+            return std::string(error.what());
+        }
+    }();
+    for (const char* variable : variables)
+        ::unsetenv(variable);
+
+    EXPECT_EQ(outcome, "");
+    EXPECT_TRUE(proxy.requests().empty());
+    EXPECT_EQ(server.requests().size(), 1u);
 }
 
 TEST(Tls, CertificatesAreVerified)

@@ -123,6 +123,7 @@ TEST(ServerAddress, AcceptsHttpsAndLoopbackHttpOnly)
         {"http://128.0.0.1", needsTls},
         {"http://[::2]", needsTls},
         {"http://localhost.attacker.example", needsTls},
+        {"http://localhost.:8765", needsTls},
         {"http://127.0.0.1.attacker.example", needsTls},
     };
     for (const auto& c : cases) {

@@ -105,6 +105,12 @@ TEST_F(DevServerTest, CheckAnswersTheAskedDigestsItHoldsOnce)
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(nlohmann::json::parse(answer.body), nlohmann::json({{"have", {digestOf(bytes)}}}));
 
+    const auto zeros = [](std::size_t count) {
+        std::string list = "0";
+        for (std::size_t i = 1; i < count; ++i)
+            list += ",0";
+        return list;
+    };
     const std::vector<std::pair<std::string, std::string>> bad{
         {"not json", "The request body is not valid JSON."},
         {"[]", "The request body must be a JSON object."},
@@ -114,6 +120,8 @@ TEST_F(DevServerTest, CheckAnswersTheAskedDigestsItHoldsOnce)
         {nlohmann::json({{"hashes", std::vector<std::string>(2001, missing)}}).dump(),
          "At most 2000 digests can be checked at once."},
         {std::string(100000, '[') + std::string(100000, ']'), "The request body is nested too deeply."},
+        // Refused unparsed: as a JSON tree a list of small numbers takes many times its size.
+        {"{\"hashes\": [" + zeros(150000) + "]}", "The request body is too large."},
     };
     for (const auto& [body, message] : bad) {
         SCOPED_TRACE(body.substr(0, 60));

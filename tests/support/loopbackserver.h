@@ -78,7 +78,21 @@ private:
     std::thread m_acceptThread;
 };
 
-// A loopback port with nothing listening on it, for "connection refused".
-int closedLoopbackPort();
+// A loopback port that refuses connections for as long as this lives: bound but never listening, so
+// no other test's server can take the port meanwhile.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int port() const { return m_port; }
+    std::string baseUrl() const;
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
 
 } // namespace quillane::test

@@ -210,7 +210,7 @@ TEST_F(DropFixture, CornersAreRounded)
     m_view.setParent(nullptr);
 }
 
-TEST(DropViewClicks, EveryLeftPressCallsOnClick)
+TEST(DropViewClicks, EveryPressCallsOnClick)
 {
     DropView view;
     view.resize(200, 100);
@@ -223,11 +223,11 @@ TEST(DropViewClicks, EveryLeftPressCallsOnClick)
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
     EXPECT_EQ(clicks, 2);
     QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks, 2) << "the right button is not a click on the zone";
+    EXPECT_EQ(clicks, 3) << "any button";
 
     view.setOnClick(nullptr);
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(clicks, 3);
 }
 
 } // namespace

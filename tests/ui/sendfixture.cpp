@@ -17,14 +17,18 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
+#include <csignal>
 #include <httplib.h>
 #include <ostream>
+#include <sys/prctl.h>
 
 namespace quillane::test {
 
 DevServer::DevServer(const QStringList& arguments)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    // Ends with this test process however it ends, so a crashed test leaves no server behind.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     const QString data = QString::fromStdString((m_folder.path() / "data").string());
     m_process.start(
         QString::fromUtf8(QUILLANE_DEVSERVER_PROGRAM),

@@ -318,7 +318,8 @@ TEST_F(SendFlowTest, WrongKeyAndAServerThatIsDownEndInRed)
     EXPECT_EQ(statusColour(window()), red());
     EXPECT_FALSE(window().resultField()->isVisible());
 
-    fill(QStringLiteral("qk_right"), QStringLiteral("http://127.0.0.1:%1").arg(closedLoopbackPort()));
+    const RefusingPort refusing;
+    fill(QStringLiteral("qk_right"), QStringLiteral("http://127.0.0.1:%1").arg(refusing.port()));
     ASSERT_TRUE(sendAndWait());
     const QString status = window().statusLabel()->text();
     EXPECT_TRUE(status.startsWith(QStringLiteral("The connection to the server failed: "))) << status.toStdString();

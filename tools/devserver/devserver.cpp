@@ -345,11 +345,11 @@ bool DevServer::authorize(const httplib::Request& request, httplib::Response& re
 }
 
 std::optional<std::string> DevServer::readJsonCall(const httplib::Request& request, httplib::Response& response,
-                                                   const httplib::ContentReader& reader)
+                                                   const httplib::ContentReader& reader, std::size_t limit)
 {
     if (!authorize(request, response, reader))
         return std::nullopt;
-    Body body = readBody(reader, maxJsonBytes);
+    Body body = readBody(reader, limit);
     if (body.tooLarge) {
         answerError(response, 400, "The request body is too large.");
         return std::nullopt;
@@ -364,7 +364,7 @@ std::optional<std::string> DevServer::readJsonCall(const httplib::Request& reque
 void DevServer::checkChunks(const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& reader)
 {
-    const auto body = readJsonCall(request, response, reader);
+    const auto body = readJsonCall(request, response, reader, maxCheckBytes);
     if (!body)
         return;
     try {
@@ -447,7 +447,7 @@ void DevServer::cutOff(const httplib::Request& request, httplib::Response& respo
 void DevServer::createTransfer(const httplib::Request& request, httplib::Response& response,
                                const httplib::ContentReader& reader)
 {
-    const auto body = readJsonCall(request, response, reader);
+    const auto body = readJsonCall(request, response, reader, maxJsonBytes);
     if (!body)
         return;
     try {

@@ -60,9 +60,9 @@ private:
     std::unique_ptr<Transfer> openTransfer(const httplib::Request& request, httplib::Response& response);
     // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.
     bool authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
-    // The body of an authorised JSON call, or nothing after answering 401 or 400.
+    // The body of an authorised JSON call of at most limit bytes, or nothing after answering 401 or 400.
     std::optional<std::string> readJsonCall(const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& reader);
+                                            const httplib::ContentReader& reader, std::size_t limit);
 
     Options m_options;
     ChunkStore& m_chunks;

@@ -21,6 +21,8 @@ public:
 };
 
 inline constexpr std::size_t maxCheckDigests = 2000;
+// A check of 2000 digests is about 134 kB; a larger body is refused before it is parsed into memory.
+inline constexpr std::size_t maxCheckBytes = 256 * 1024;
 // A JSON body larger than this is refused unread. The largest real one, a transfer of a terabyte,
 // is about 12 MB.
 inline constexpr std::size_t maxJsonBytes = 64 * 1024 * 1024;

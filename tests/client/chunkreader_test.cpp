@@ -1,0 +1,140 @@
+// Reading ahead: chunks, their digests and read errors reach the caller in file order, whichever
+// thread read them.
+#include "chunkreader.h"
+#include "errors.h"
+#include "sha256.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace quillane::test {
+namespace {
+
+constexpr std::size_t chunk = 1000; // small chunks keep the files small
+
+// A file in memory whose reads fail once they would reach failAt.
+class MemoryFile : public PositionedReader {
+public:
+    explicit MemoryFile(std::string content, std::int64_t failAt = -1) : m_content(std::move(content)), m_failAt(failAt)
+    {
+    }
+
+    std::size_t readAt(std::int64_t offset, std::span<std::byte> into) override
+    {
+        if (m_failAt >= 0 && offset + static_cast<std::int64_t>(into.size()) > m_failAt)
+            throw FileError("Could not read \u201Cdisk.img\u201D: Input/output error");
+        if (offset >= static_cast<std::int64_t>(m_content.size()))
+            return 0;
+        const std::size_t length = std::min(into.size(), m_content.size() - static_cast<std::size_t>(offset));
+        std::memcpy(into.data(), m_content.data() + offset, length);
+        return length;
+    }
+
+private:
+    std::string m_content;
+    std::int64_t m_failAt;
+};
+
+std::string patterned(std::size_t size)
+{
+    std::string content(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        content[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+    return content;
+}
+
+std::string digestOf(std::string_view bytes)
+{
+    Sha256 sha256;
+    return sha256.hexDigest(std::as_bytes(std::span(bytes.data(), bytes.size())));
+}
+
+std::string text(std::span<const std::byte> bytes)
+{
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
+{
+    // At and around one chunk no helper thread runs; beyond it one does.
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), chunk - 1, chunk, chunk + 1, 3 * chunk + 500}) {
+        SCOPED_TRACE(std::to_string(size) + " bytes");
+        const std::string content = patterned(size);
+        MemoryFile file(content);
+        ChunkBuffers buffers(chunk);
+        ChunkReader reader(file, buffers, static_cast<std::int64_t>(size));
+
+        std::size_t offset = 0;
+        while (const auto got = reader.next()) {
+            const std::string expected = content.substr(offset, chunk);
+            EXPECT_EQ(got->place.offset, static_cast<std::int64_t>(offset));
+            EXPECT_EQ(got->place.length, expected.size());
+            EXPECT_EQ(text(got->bytes), expected);
+            EXPECT_EQ(got->digest, digestOf(expected));
+            offset += got->place.length;
+        }
+        EXPECT_EQ(offset, size);
+        EXPECT_FALSE(reader.next()) << "nothing after the end";
+    }
+}
+
+TEST(ChunkReader, ReadErrorReachesTheCallerAtItsChunk)
+{
+    const std::string content = patterned(4 * chunk);
+    for (const std::int64_t failAt : {std::int64_t(10), static_cast<std::int64_t>(2 * chunk + 10)}) {
+        for (const std::int64_t expectedSize : {std::int64_t(chunk), static_cast<std::int64_t>(content.size())}) {
+            SCOPED_TRACE("failing at " + std::to_string(failAt) + ", sized " + std::to_string(expectedSize));
+            MemoryFile file(content, failAt);
+            ChunkBuffers buffers(chunk);
+            ChunkReader reader(file, buffers, expectedSize);
+            const std::size_t intact = static_cast<std::size_t>(failAt) / chunk;
+            for (std::size_t i = 0; i < intact; ++i) {
+                const auto got = reader.next();
+                ASSERT_TRUE(got);
+                EXPECT_EQ(text(got->bytes), content.substr(i * chunk, chunk));
+            }
+            try {
+                reader.next();
+                ADD_FAILURE() << "the read error was lost";
+            } catch (const FileError& error) {
+                EXPECT_STREQ(error.what(), "Could not read \u201Cdisk.img\u201D: Input/output error");
+            }
+        }
+    }
+}
+
+TEST(ChunkReader, ReadsGivenPlacesInTheirOrderAndShortWhereTheFileEnds)
+{
+    const std::string content = patterned(3 * chunk + 200);
+    MemoryFile file(content);
+    ChunkBuffers buffers(chunk);
+    const std::vector<ChunkPlace> places = {{2 * chunk, chunk}, {0, chunk}, {3 * chunk, chunk}, {5 * chunk, chunk}};
+    ChunkReader reader(file, buffers, places);
+
+    const std::vector<std::string> expected = {content.substr(2 * chunk, chunk), content.substr(0, chunk),
+                                               content.substr(3 * chunk), ""};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const auto got = reader.next();
+        ASSERT_TRUE(got) << i;
+        EXPECT_EQ(got->place.offset, places[i].offset);
+        EXPECT_EQ(got->place.length, expected[i].size()) << "short where the file has become shorter";
+        EXPECT_EQ(text(got->bytes), expected[i]);
+        EXPECT_EQ(got->digest, digestOf(expected[i]));
+    }
+    EXPECT_FALSE(reader.next());
+}
+
+TEST(ChunkReader, StopsWhenLeftEarly)
+{
+    const std::string content = patterned(50 * chunk);
+    MemoryFile file(content);
+    ChunkBuffers buffers(chunk);
+    {
+        ChunkReader reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        ASSERT_TRUE(reader.next());
+    } // joins its helper, which must not be waiting for a caller that is gone
+    SUCCEED();
+}
+
+} // namespace
+} // namespace quillane::test

@@ -1,0 +1,27 @@
+# Run by CPack on the staged tree before it is packed: what Debian wants of a package but a plain
+# `cmake --install` should not do. Man pages are compressed (gzip -9n: no name or time stamp, so the same
+# sources give the same package) and the copyright and changelog go to the package's doc folder.
+
+set(usr ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+if(NOT IS_DIRECTORY ${usr})
+  message(FATAL_ERROR "No staged tree at ${usr}")
+endif()
+
+function(gzipInPlace file)
+  execute_process(COMMAND gzip -9nf ${file} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "gzip failed on ${file}")
+  endif()
+endfunction()
+
+file(GLOB_RECURSE manPages LIST_DIRECTORIES false ${usr}/share/man/*)
+foreach(page IN LISTS manPages)
+  if(NOT page MATCHES "\\.gz$")
+    gzipInPlace(${page})
+  endif()
+endforeach()
+
+set(doc ${usr}/share/doc/${CPACK_PACKAGE_NAME})
+file(COPY ${CPACK_QUILLANE_DEBIAN_DIR}/copyright ${CPACK_QUILLANE_DEBIAN_DIR}/changelog DESTINATION ${doc}
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+gzipInPlace(${doc}/changelog)

@@ -25,3 +25,12 @@ set(doc ${usr}/share/doc/${CPACK_PACKAGE_NAME})
 file(COPY ${CPACK_QUILLANE_DEBIAN_DIR}/copyright ${CPACK_QUILLANE_DEBIAN_DIR}/changelog DESTINATION ${doc}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 gzipInPlace(${doc}/changelog)
+
+# Folders as dpkg wants them whatever the umask of the build: the install steps create them with it.
+file(GLOB_RECURSE entries LIST_DIRECTORIES true ${usr}/*)
+foreach(entry IN LISTS entries ITEMS ${usr})
+  if(IS_DIRECTORY ${entry})
+    file(CHMOD ${entry} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                              WORLD_READ WORLD_EXECUTE)
+  endif()
+endforeach()

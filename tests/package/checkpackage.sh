@@ -79,7 +79,7 @@ start)
   bin=$PACKAGE_ROOT/usr/bin
   if [ "$WITH_SEND" = 1 ]; then
     version=$("$bin/quillane-send" --version) || fail "quillane-send --version failed"
-    grep -q "$PACKAGE_VERSION" <<<"$version" || fail "quillane-send --version says: $version"
+    grep -qF "$PACKAGE_VERSION" <<<"$version" || fail "quillane-send --version says: $version"
   fi
 
   # The window: on the offscreen platform, raising a window that exists is answered on standard error

@@ -3,12 +3,15 @@
 #include "appicon.h"
 #include "brand.h"
 #include "httpsession.h"
+#include "processprotection.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int, char** argv)
 {
+    // Before anything reads the API key into memory.
+    quillane::protectProcessMemory();
     // Once, before any thread exists.
     quillane::initializeNetworking();
 

@@ -3,6 +3,7 @@
 
 #include "errors.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <curl/curl.h>
@@ -18,6 +19,30 @@ int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 }
 
 } // namespace
+
+// libcurl's callbacks for the body of a postOnce() request.
+struct BodyReader {
+    static std::size_t read(char* buffer, std::size_t size, std::size_t count, void* self)
+    {
+        auto* session = static_cast<HttpSession*>(self);
+        const std::size_t bytes = std::min(size * count, session->m_onceBody.size() - session->m_onceSent);
+        if (bytes > 0)
+            std::memcpy(buffer, session->m_onceBody.data() + session->m_onceSent, bytes);
+        session->m_onceSent += bytes;
+        return bytes;
+    }
+
+    // libcurl rewinds the body only to send the request once more. Before any byte left that is
+    // harmless; after, the server may have acted on it, and refusing makes the request fail instead.
+    static int seek(void* self, curl_off_t offset, int origin)
+    {
+        auto* session = static_cast<HttpSession*>(self);
+        if (origin == SEEK_SET && offset == 0 && session->m_onceSent == 0)
+            return CURL_SEEKFUNC_OK;
+        session->m_resendRefused = true;
+        return CURL_SEEKFUNC_FAIL;
+    }
+};
 
 void initializeNetworking()
 {
@@ -74,6 +99,11 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    // Also keeps curl from its default reader, stdin, should a body ever be given as a null buffer.
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &BodyReader::read);
+    curl_easy_setopt(curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, &BodyReader::seek);
+    curl_easy_setopt(curl, CURLOPT_SEEKDATA, this);
 }
 
 HttpSession::~HttpSession() = default;
@@ -101,16 +131,21 @@ HttpSession::HeaderList& HttpSession::headersFor(const char* contentType)
 
 HttpResponse HttpSession::post(const std::string& url, std::span<const std::byte> body, const char* contentType)
 {
-    return send(nullptr, url, body, contentType);
+    return send(nullptr, url, body, contentType, true);
+}
+
+HttpResponse HttpSession::postOnce(const std::string& url, std::span<const std::byte> body, const char* contentType)
+{
+    return send(nullptr, url, body, contentType, false);
 }
 
 HttpResponse HttpSession::put(const std::string& url, std::span<const std::byte> body, const char* contentType)
 {
-    return send("PUT", url, body, contentType);
+    return send("PUT", url, body, contentType, true);
 }
 
 HttpResponse HttpSession::send(const char* method, const std::string& url, std::span<const std::byte> body,
-                               const char* contentType)
+                               const char* contentType, bool mayResend)
 {
     if (m_cancelled)
         throw CancelledError("The send was stopped.");
@@ -118,8 +153,15 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
-    // Never a null pointer: with one, curl would read the body from its default reader, stdin.
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
+    // A body given as a buffer is simply sent again whenever libcurl resends the request: harmless for
+    // the chunk calls, which only ask and store by digest. A body read through BodyReader is not.
+    m_onceBody = mayResend ? std::span<const std::byte>() : body;
+    m_onceSent = 0;
+    m_resendRefused = false;
+    if (mayResend)
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
+    else
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, static_cast<const void*>(nullptr));
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headersFor(contentType).get());
 
@@ -135,6 +177,9 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
         throw QuillaneError("The server sent an unexpectedly large answer.");
     if (result == CURLE_ABORTED_BY_CALLBACK && m_cancelled)
         throw CancelledError("The send was stopped.");
+    if (result != CURLE_OK && m_resendRefused)
+        throw TransportError("The connection to the server failed: it closed before the server answered. The "
+                             "request was not sent again, since the server may already have carried it out.");
     if (result != CURLE_OK) {
         const char* detail = m_error[0] != '\0' ? m_error : curl_easy_strerror(result);
         throw TransportError(std::string("The connection to the server failed: ") + detail);

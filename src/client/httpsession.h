@@ -38,12 +38,18 @@ public:
     // QuillaneError when the answer is too large, CancelledError after cancel().
     HttpResponse post(const std::string& url, std::span<const std::byte> body, const char* contentType);
     HttpResponse put(const std::string& url, std::span<const std::byte> body, const char* contentType);
+    // As post(), for a request that makes the server create something: its body never goes out twice.
+    // When a kept-alive connection dies after the body was sent but before any answer byte, libcurl
+    // takes the connection for stale and sends the request again on a new one; the server may already
+    // have acted on the first. Here that ends in TransportError instead.
+    HttpResponse postOnce(const std::string& url, std::span<const std::byte> body, const char* contentType);
 
     // Makes the request in flight, and every later one, fail promptly. Safe from any thread.
     void cancel() { m_cancelled = true; }
     bool cancelled() const { return m_cancelled; }
 
 private:
+    friend struct BodyReader;
     struct CurlDeleter {
         void operator()(void* curl) const;
     };
@@ -53,7 +59,7 @@ private:
     using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
     HttpResponse send(const char* method, const std::string& url, std::span<const std::byte> body,
-                      const char* contentType);
+                      const char* contentType, bool mayResend);
     HeaderList& headersFor(const char* contentType);
     static std::size_t onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -64,6 +70,11 @@ private:
     HeaderList m_binaryHeaders;
     std::string m_answer;
     bool m_answerTooLarge = false;
+    // The body of a postOnce() request, which libcurl reads through a callback so that it must ask
+    // before going back to its start.
+    std::span<const std::byte> m_onceBody;
+    std::size_t m_onceSent = 0;
+    bool m_resendRefused = false;
     std::atomic<bool> m_cancelled = false;
     char m_error[256] = {}; // CURL_ERROR_SIZE, checked where curl.h is seen
 };

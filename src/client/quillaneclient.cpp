@@ -177,9 +177,16 @@ std::string QuillaneClient::createTransfer(const std::vector<FileManifest>& file
     if (expiryDays > 0)
         body["expiry_days"] = expiryDays;
 
-    const auto answer = wire::parse(postJSON("/quillane/api/v1/transfers", wire::write(body)));
+    // Not through postJSON: a transfer sent twice is created twice and mailed twice, so this request
+    // is never resent, not even when the connection dies before the answer.
+    const std::string json = wire::write(body);
+    const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", bytesOf(json), jsonType);
+    throwIfBad(response.status, response.body);
+    const auto answer = wire::parse(response.body);
     const std::string* url = wire::stringMember(answer, "url");
-    if (!url || url->empty())
+    // Control or bidirectional formatting characters cannot be part of a real web address, and could
+    // make the link read as something it is not ("gnp.exe" shown as "exe.png").
+    if (!url || url->empty() || text::hasDisguisingCharacter(*url))
         throw QuillaneError("The server did not return a link.");
     return *url;
 }

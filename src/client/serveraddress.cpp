@@ -52,8 +52,11 @@ void checkServerAddress(std::string_view server)
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
     if (!url)
         throw std::bad_alloc();
+    // Every request URL is the address followed by a path: after a "?" or "#" that path would land in
+    // the query or the fragment, and every call on the wrong resource. Neither may appear unencoded
+    // anywhere else in a web address.
     // No default scheme: "example.com" without one is not taken for a web address.
-    if (text::hasControlCharacter(server) ||
+    if (text::hasControlCharacter(server) || server.find_first_of("?#") != std::string_view::npos ||
         curl_url_set(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
         throw invalid;
     const UrlPart scheme = urlPart(url.get(), CURLUPART_SCHEME);

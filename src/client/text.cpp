@@ -100,6 +100,24 @@ bool hasControlCharacter(std::string_view text)
     });
 }
 
+bool hasDisguisingCharacter(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = decodeAt(utf8, i, c);
+        // decodeAt takes any well-formed sequence; overlong forms, surrogates and values past
+        // U+10FFFF are not UTF-8 either.
+        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (length == 0 || c < shortest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            return true;
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069))
+            return true;
+        i += length;
+    }
+    return false;
+}
+
 std::string quoted(std::string_view text)
 {
     return "\u201C" + std::string(text) + "\u201D";

@@ -19,6 +19,11 @@ std::string pathExtension(std::string_view path);
 // True when any byte is an ASCII control character (0x00-0x1F or 0x7F).
 bool hasControlCharacter(std::string_view text);
 
+// True when utf8 is not valid UTF-8 or holds a character that can hide or disguise what a text says:
+// a C0 or C1 control character, DEL, or a bidirectional formatting character (U+200E, U+200F,
+// U+202A-U+202E, U+2066-U+2069).
+bool hasDisguisingCharacter(std::string_view utf8);
+
 // “text”, with curly quotes, as file names appear in messages.
 std::string quoted(std::string_view text);
 

@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace quillane {
 namespace {
@@ -42,6 +43,7 @@ const QString noFiles = QStringLiteral("Drop or choose at least one file first."
 const QString doneStatus = QStringLiteral("Done. Your secure link:");
 const QString sentStatus = QStringLiteral("Sent. Secure link (also emailed):");
 const QString chooserTitle = QStringLiteral("Choose files to send");
+const QString blankFailure = QStringLiteral("Something went wrong. Try again.");
 
 constexpr int captionPixels = 11;
 constexpr int headerPixels = 18;
@@ -59,6 +61,16 @@ QColor successGreen()
 QColor failureRed()
 {
     return QColor::fromRgbF(0.65f, 0.2f, 0.17f, 1.0f);
+}
+
+// True when text would show nothing: only white space, control and format characters, or none at all.
+bool showsNothing(const QString& text)
+{
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [](uint c) {
+        const QChar::Category category = QChar::category(c);
+        return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
+    });
 }
 
 // Frames are given with the origin at the parent's bottom-left corner and y growing upwards;
@@ -229,6 +241,9 @@ void MainWindowController::build()
 
     m_resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24);
     m_resultField->setReadOnly(true);
+    // A line edit keeps only its first 32767 characters by default: a longer link would be cut, and
+    // copied cut.
+    m_resultField->setMaxLength(std::numeric_limits<int>::max());
     m_resultField->hide();
 
     m_copyButton = addButton(content, "copyButton", QStringLiteral("Copy"), 462, 42, 82, 28);
@@ -378,7 +393,8 @@ void MainWindowController::showFailed(const QString& message)
     // The bar stays where the last report left it.
     endSend();
     setTextColour(m_statusLabel, failureRed());
-    m_statusLabel->setText(message);
+    // A service may send a blank message; a failed send must still say that it failed.
+    m_statusLabel->setText(showsNothing(message) ? blankFailure : message);
     m_sendButton->setEnabled(true);
 }
 

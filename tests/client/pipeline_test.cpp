@@ -359,6 +359,8 @@ TEST_F(ClientTest, RefusedAddressOrKeySendsAndReportsNothing)
         {"file:///etc", apiKey, "The server address is not a valid web address."},
         {"http://quillane.example", apiKey, "Use an https:// server address: the API key is never sent unencrypted."},
         {server.baseUrl(), "key\r\nX-Injected: yes", "The API key contains characters that are not allowed."},
+        {server.baseUrl() + "/?x", apiKey, "The server address is not a valid web address."},
+        {server.baseUrl() + "/#x", apiKey, "The server address is not a valid web address."},
     };
     for (const auto& c : cases) {
         QuillaneClient client(c.server, c.key);

@@ -1,0 +1,250 @@
+// What the client refuses to do on a hostile or broken network: send a transfer twice, hand back a
+// disguised link, or trust a certificate authority that the system does not.
+#include "clientfixture.h"
+#include "text.h"
+
+#include <cstdlib>
+#include <httplib.h>
+#include <optional>
+
+namespace quillane::test {
+namespace {
+
+const std::string noLink = "The server did not return a link.";
+
+struct DroppedRequest {
+    const char* name;
+    const char* method;
+    const char* pathPrefix;
+    int answeredBefore;   // requests of that kind answered before the one that is dropped
+    std::size_t arrivals; // requests of that kind that reach the service in all
+    bool sendSucceeds;
+};
+
+void PrintTo(const DroppedRequest& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ConnectionLostAfterTheBody : public ClientTest, public ::testing::WithParamInterface<DroppedRequest> {};
+
+TEST_P(ConnectionLostAfterTheBody, OnlyTheTransferIsNeverSentAgain)
+{
+    const DroppedRequest& c = GetParam();
+    // Two files: a chunk check and an upload of each go out before the transfer, so the dropped
+    // request is never the first on its connection, and curl takes the connection for stale.
+    const std::vector<std::string> paths = {files.write("a.txt", "alpha"), files.write("b.txt", "bravo")};
+    std::atomic<int> seen = 0;
+    server.setHandler([&](const RecordedRequest& request) {
+        // The service reads the whole request, then closes the connection without a byte of answer.
+        if (request.method == c.method && request.target.starts_with(c.pathPrefix) && seen++ == c.answeredBefore) {
+            ScriptedResponse lost;
+            lost.dropWithoutAnswer = true;
+            return lost;
+        }
+        return service.answer(request);
+    });
+
+    if (c.sendSucceeds) {
+        EXPECT_EQ(send(paths), theLink);
+    } else {
+        expectError<TransportError>([&] { send(paths); },
+                                    "The connection to the server failed: it closed before the server answered. The "
+                                    "request was not sent again, since the server may already have carried it out.");
+    }
+
+    std::size_t arrived = 0;
+    for (const RecordedRequest& request : requestsTo(c.method))
+        arrived += request.target.starts_with(c.pathPrefix) ? 1 : 0;
+    EXPECT_EQ(arrived, c.arrivals);
+    EXPECT_GT(seen, c.answeredBefore) << "the fixture never dropped a connection";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ConnectionLostAfterTheBody,
+    ::testing::Values(
+        // Creating a transfer twice mails the recipients twice.
+        DroppedRequest{"transfer", "POST", "/quillane/api/v1/transfers", 0, 1, false},
+        // Asking again, or storing a chunk again under its digest, changes nothing: curl may resend.
+        DroppedRequest{"chunkCheck", "POST", "/quillane/api/v1/chunks/check", 1, 3, true},
+        DroppedRequest{"chunkUpload", "PUT", "/quillane/api/v1/chunks/", 1, 3, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ClientTest, TransferBodyGoesOutAsAnyOtherJsonBody)
+{
+    // The transfer's body is handed to the network differently from the others; on the wire it is not.
+    const std::string path = files.write("a.txt", "alpha");
+    send({path}, "ann@example.com", "pw", 3);
+    const auto posts = requestsTo("POST");
+    ASSERT_EQ(posts.size(), 2u);
+    const RecordedRequest& check = posts[0];
+    const RecordedRequest& transfer = posts[1];
+    EXPECT_EQ(transfer.target, "/quillane/api/v1/transfers");
+    EXPECT_EQ(transfer.headerNames(), check.headerNames());
+    EXPECT_EQ(transfer.header("Content-Length"), std::to_string(transfer.body.size()));
+    EXPECT_EQ(transfer.header("Transfer-Encoding"), std::nullopt);
+    EXPECT_EQ(transfer.connection, check.connection);
+    EXPECT_EQ(nlohmann::json::parse(transfer.body)["recipients"], "ann@example.com");
+}
+
+struct LinkAnswer {
+    const char* name;
+    std::string url; // as the JSON string holds it, in UTF-8
+    bool isLink;
+};
+
+void PrintTo(const LinkAnswer& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class LinkAnswers : public ClientTest, public ::testing::WithParamInterface<LinkAnswer> {};
+
+TEST_P(LinkAnswers, AreReturnedWholeUnlessTheyCouldBeDisguised)
+{
+    const LinkAnswer& c = GetParam();
+    service.onTransfer = [&](const RecordedRequest&) {
+        return ScriptedResponse::json(200, nlohmann::json{{"url", c.url}}.dump());
+    };
+    QuillaneClient client(server.baseUrl(), apiKey);
+    if (c.isLink) {
+        const std::string link = Access::createTransfer(client, {}, "", "", "", 0);
+        EXPECT_EQ(link.size(), c.url.size());
+        EXPECT_TRUE(link == c.url) << "the link came back changed";
+    } else {
+        expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); }, noLink);
+    }
+}
+
+const std::string base = "https://quillane.example/t/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfer, LinkAnswers,
+    ::testing::Values(
+        LinkAnswer{"plain", base + "0123456789abcdef", true},
+        LinkAnswer{"longerThanALineEditHolds", base + std::string(3'000'000, 'a'), true},
+        LinkAnswer{"nonAsciiLetters", base + "r\u00E9sum\u00E9-\u65E5\u672C", true},
+        LinkAnswer{"spaceAndPercent", base + "a b%20c", true},
+        // Just outside each refused range: zero-width joiner, en dash, paragraph separator, narrow
+        // no-break space, an unassigned U+2065, inhibit symmetric swapping, no-break space.
+        LinkAnswer{"neighboursOfTheRefusedRanges", base + "\u200D\u2010\u2029\u202F\u2065\u206A\u00A0\u00FF\U0001F600",
+                   true},
+        LinkAnswer{"rightToLeftOverride", base + "invoice\u202Egnp.exe", false},
+        LinkAnswer{"leftToRightMark", base + "x\u200E", false}, LinkAnswer{"rightToLeftMark", base + "x\u200F", false},
+        LinkAnswer{"leftToRightEmbedding", base + "x\u202A", false},
+        LinkAnswer{"popDirectionalFormatting", base + "x\u202C", false},
+        LinkAnswer{"leftToRightIsolate", base + "x\u2066", false},
+        LinkAnswer{"popDirectionalIsolate", base + "x\u2069", false},
+        LinkAnswer{"nul", base + std::string("x\0y", 3), false}, LinkAnswer{"lineFeed", base + "x\ny", false},
+        LinkAnswer{"unitSeparator", base + "x\x1F", false}, LinkAnswer{"delete", base + "x\x7F", false},
+        LinkAnswer{"firstC1Control", base + "x\u0080", false}, LinkAnswer{"nextLine", base + "x\u0085", false},
+        LinkAnswer{"lastC1Control", base + "x\u009F", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ClientTest, LinkThatIsNotUtf8IsNoLink)
+{
+    // Written by hand: a JSON writer would not produce these bytes.
+    for (const std::string& answer : {std::string(R"({"url":"https://x.example/)") + "\xFF" + R"("})",
+                                      std::string(R"({"url":"https://x.example/\ud800"})")}) {
+        service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
+        QuillaneClient client(server.baseUrl(), apiKey);
+        expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); }, noLink);
+    }
+}
+
+TEST(Text, DisguisingCharactersIncludeEveryByteThatIsNotUtf8)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        bool disguising;
+    } cases[] = {
+        {"empty", "", false},
+        {"four-byte character", "\xF0\x9F\x98\x80", false},
+        {"highest code point", "\xF4\x8F\xBF\xBF", false},
+        {"lone continuation byte", "a\x80", true},
+        {"cut short", "a\xE2\x80", true},
+        {"overlong slash", "\xC0\xAF", true},
+        {"overlong right-to-left override", "\xF0\x82\x80\xAE", true},
+        {"surrogate", "\xED\xA0\x80", true},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", true},
+        {"byte FF", "\xFF", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(text::hasDisguisingCharacter(c.text), c.disguising) << c.name;
+}
+
+// Sets an environment variable for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (m_old)
+            ::setenv(m_name, m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(Tls, CertificateAuthoritiesNamedInTheEnvironmentAreNotTrusted)
+{
+    // A certificate authority of its own signs the server's certificate; the variables that the curl
+    // program and OpenSSL read name it. The key must go only to servers the system's store trusts.
+    TempDir dir;
+    const auto path = [&](const char* name) { return (dir.path() / name).string(); };
+    const std::string setup =
+        "cd '" + dir.path().string() +
+        "' && openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=Test-CA -keyout ca.key -out ca.pem "
+        "&& openssl req -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -keyout key.pem -out server.csr "
+        "&& printf 'subjectAltName=IP:127.0.0.1\\n' > ext.cnf "
+        "&& openssl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -days 1 -extfile ext.cnf "
+        "-out cert.pem && mkdir certs && cp ca.pem certs/$(openssl x509 -hash -noout -in ca.pem).0";
+    ASSERT_EQ(std::system((setup + " >/dev/null 2>&1").c_str()), 0);
+
+    httplib::SSLServer tls(path("cert.pem").c_str(), path("key.pem").c_str());
+    ASSERT_TRUE(tls.is_valid());
+    std::atomic<int> answered = 0;
+    tls.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++answered;
+        response.set_content(R"({"have":[]})", "application/json");
+    });
+    const int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { tls.listen_after_bind(); });
+    for (int i = 0; i < 500 && !tls.is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string url = "https://127.0.0.1:" + std::to_string(port);
+
+    const ScopedVariable curlBundle("CURL_CA_BUNDLE", path("ca.pem"));
+    const ScopedVariable certFile("SSL_CERT_FILE", path("ca.pem"));
+    const ScopedVariable certDir("SSL_CERT_DIR", path("certs"));
+    // The fixture is sound: the curl program, which reads CURL_CA_BUNDLE, trusts the server through it.
+    const std::string tool = "curl --silent --show-error --max-time 20 -o /dev/null -X POST '" + url + "/'";
+    EXPECT_EQ(std::system(tool.c_str()), 0) << "the curl program did not trust the test authority";
+    const int answeredByTool = answered;
+
+    QuillaneClient client(url, apiKey);
+    try {
+        Access::checkChunks(client, {std::string(64, '0')});
+        ADD_FAILURE() << "a certificate authority named in the environment was trusted";
+    } catch (const TransportError& error) {
+        EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(answered, answeredByTool);
+    tls.stop();
+    serving.join();
+}
+
+} // namespace
+} // namespace quillane::test

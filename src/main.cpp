@@ -2,7 +2,7 @@
 #include "appdelegate.h"
 #include "appicon.h"
 #include "brand.h"
-#include "httpsession.h"
+#include "networking.h"
 #include "processprotection.h"
 
 #include <QApplication>

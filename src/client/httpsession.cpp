@@ -2,6 +2,7 @@
 #include "httpsession.h"
 
 #include "errors.h"
+#include "networking.h"
 
 #include <algorithm>
 #include <csignal>
@@ -13,10 +14,17 @@ namespace quillane {
 
 namespace {
 
-int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int onProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<const HttpSession*>(self)->cancelled() ? 1 : 0;
+    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
 }
+
+// Takes the easy handle out of the multi handle on every way out of a request.
+struct Attached {
+    CURLM* multi;
+    CURL* curl;
+    ~Attached() { curl_multi_remove_handle(multi, curl); }
+};
 
 } // namespace
 
@@ -58,18 +66,25 @@ void HttpSession::CurlDeleter::operator()(void* curl) const
     curl_easy_cleanup(curl);
 }
 
+void HttpSession::MultiDeleter::operator()(void* multi) const
+{
+    curl_multi_cleanup(multi);
+}
+
 void HttpSession::ListDeleter::operator()(curl_slist* list) const
 {
     curl_slist_free_all(list);
 }
 
-HttpSession::HttpSession(const std::string& bearerToken, const std::string& userAgent)
-    : m_authorization("Authorization: Bearer " + bearerToken), m_userAgent("User-Agent: " + userAgent)
+HttpSession::HttpSession(const std::string& bearerToken, const std::string& userAgent, std::stop_token stop)
+    : m_authorization("Authorization: Bearer " + bearerToken), m_userAgent("User-Agent: " + userAgent),
+      m_stop(std::move(stop))
 {
     static_assert(sizeof(m_error) >= CURL_ERROR_SIZE);
     initializeNetworking();
     m_curl.reset(curl_easy_init());
-    if (!m_curl)
+    m_multi.reset(curl_multi_init());
+    if (!m_curl || !m_multi)
         throw TransportError("The network library could not be started.");
     CURL* curl = m_curl.get();
     // What keeps the key safe must take effect: a libcurl that refuses one of these is not used.
@@ -98,7 +113,7 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_stop);
     // Also keeps curl from its default reader, stdin, should a body ever be given as a null buffer.
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, &BodyReader::read);
     curl_easy_setopt(curl, CURLOPT_READDATA, this);
@@ -147,8 +162,8 @@ HttpResponse HttpSession::put(const std::string& url, std::span<const std::byte>
 HttpResponse HttpSession::send(const char* method, const std::string& url, std::span<const std::byte> body,
                                const char* contentType, bool mayResend)
 {
-    if (m_cancelled)
-        throw CancelledError("The send was stopped.");
+    if (m_stop.stop_requested())
+        throw CancelledError();
     CURL* curl = m_curl.get();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -168,15 +183,15 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     m_answer.clear();
     m_answerTooLarge = false;
     m_error[0] = '\0';
-    const CURLcode result = curl_easy_perform(curl);
+    const auto result = static_cast<CURLcode>(perform());
 
     HttpResponse response;
     response.body = std::move(m_answer);
     m_answer = std::string();
     if (m_answerTooLarge)
         throw QuillaneError("The server sent an unexpectedly large answer.");
-    if (result == CURLE_ABORTED_BY_CALLBACK && m_cancelled)
-        throw CancelledError("The send was stopped.");
+    if (result == CURLE_ABORTED_BY_CALLBACK && m_stop.stop_requested())
+        throw CancelledError();
     if (result != CURLE_OK && m_resendRefused)
         throw TransportError("The connection to the server failed: it closed before the server answered. The "
                              "request was not sent again, since the server may already have carried it out.");
@@ -186,6 +201,34 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     }
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
+}
+
+int HttpSession::perform()
+{
+    CURLM* multi = m_multi.get();
+    CURL* curl = m_curl.get();
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    const Attached attached{multi, curl};
+    // Runs on the thread that requests the stop; waking a poll is safe from any thread.
+    const std::stop_callback wake(m_stop, [multi] { curl_multi_wakeup(multi); });
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            return CURLE_OUT_OF_MEMORY;
+        if (running == 0)
+            break;
+        if (m_stop.stop_requested())
+            return CURLE_ABORTED_BY_CALLBACK;
+        if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+            return CURLE_OUT_OF_MEMORY;
+    }
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+        if (message->msg == CURLMSG_DONE)
+            return message->data.result;
+    }
+    return CURLE_GOT_NOTHING;
 }
 
 std::size_t HttpSession::onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self)

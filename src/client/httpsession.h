@@ -1,19 +1,15 @@
 // One kept-alive HTTP(S) connection for all requests of a client, over libcurl.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <stop_token>
 #include <string>
 
 struct curl_slist;
 
 namespace quillane {
-
-// Once per process, before any thread starts: initialises libcurl and ignores SIGPIPE, which a peer
-// that closes its end would otherwise raise inside a TLS write and end the process.
-void initializeNetworking();
 
 struct HttpResponse {
     long status = 0;
@@ -28,14 +24,15 @@ public:
     // The answer body is cut off, and the request fails, beyond this many bytes.
     static constexpr std::size_t maxAnswerBytes = 4 * 1024 * 1024;
 
-    HttpSession(const std::string& bearerToken, const std::string& userAgent);
+    // A stop requested through stop ends the request in flight at once, and every later one before it starts.
+    HttpSession(const std::string& bearerToken, const std::string& userAgent, std::stop_token stop = {});
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
     HttpSession& operator=(const HttpSession&) = delete;
 
     // Sends one request with the given body, which is not copied. Returns the status and the whole
     // answer body whatever the status. Throws TransportError when no complete answer arrived,
-    // QuillaneError when the answer is too large, CancelledError after cancel().
+    // QuillaneError when the answer is too large, CancelledError once a stop is requested.
     HttpResponse post(const std::string& url, std::span<const std::byte> body, const char* contentType);
     HttpResponse put(const std::string& url, std::span<const std::byte> body, const char* contentType);
     // As post(), for a request that makes the server create something: its body never goes out twice.
@@ -44,14 +41,13 @@ public:
     // have acted on the first. Here that ends in TransportError instead.
     HttpResponse postOnce(const std::string& url, std::span<const std::byte> body, const char* contentType);
 
-    // Makes the request in flight, and every later one, fail promptly. Safe from any thread.
-    void cancel() { m_cancelled = true; }
-    bool cancelled() const { return m_cancelled; }
-
 private:
     friend struct BodyReader;
     struct CurlDeleter {
         void operator()(void* curl) const;
+    };
+    struct MultiDeleter {
+        void operator()(void* multi) const;
     };
     struct ListDeleter {
         void operator()(curl_slist* list) const;
@@ -60,10 +56,13 @@ private:
 
     HttpResponse send(const char* method, const std::string& url, std::span<const std::byte> body,
                       const char* contentType, bool mayResend);
+    // Runs the prepared request to its end; a stop wakes it from any wait.
+    int perform();
     HeaderList& headersFor(const char* contentType);
     static std::size_t onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self);
 
     std::unique_ptr<void, CurlDeleter> m_curl;
+    std::unique_ptr<void, MultiDeleter> m_multi; // owns the connection kept alive between requests
     std::string m_authorization;
     std::string m_userAgent;
     HeaderList m_jsonHeaders;
@@ -75,7 +74,7 @@ private:
     std::span<const std::byte> m_onceBody;
     std::size_t m_onceSent = 0;
     bool m_resendRefused = false;
-    std::atomic<bool> m_cancelled = false;
+    std::stop_token m_stop;
     char m_error[256] = {}; // CURL_ERROR_SIZE, checked where curl.h is seen
 };
 

@@ -5,11 +5,11 @@
 
 namespace quillane {
 
-// Throws QuillaneError unless server is an absolute http(s) URL with a host, and plain http only
+// Throws ServerAddressError unless server is an absolute http(s) URL with a host, and plain http only
 // names this machine: the API key travels in every request and must never cross a network unencrypted.
 void checkServerAddress(std::string_view server);
 
-// Throws QuillaneError when the key holds a control character, which could end the Authorization
+// Throws ApiKeyError when the key holds a control character, which could end the Authorization
 // header early and smuggle other headers into the request.
 void checkApiKey(std::string_view apiKey);
 

@@ -22,7 +22,7 @@ Sha256::Sha256()
     : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr)), m_context(EVP_MD_CTX_new())
 {
     if (!m_digest || !m_context)
-        throw std::runtime_error("SHA-256 is not available from OpenSSL.");
+        throw QuillaneError("SHA-256 is not available from OpenSSL.");
 }
 
 Sha256::~Sha256() = default;
@@ -30,13 +30,13 @@ Sha256::~Sha256() = default;
 void Sha256::begin()
 {
     if (EVP_DigestInit_ex(m_context.get(), m_digest.get(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
 }
 
 void Sha256::update(std::span<const std::byte> bytes)
 {
     if (EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1)
-        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
 }
 
 std::string Sha256::hexFinish()
@@ -44,7 +44,7 @@ std::string Sha256::hexFinish()
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
-        throw std::runtime_error("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
     static constexpr char digits[] = "0123456789abcdef";
     std::string hex(2 * length, '\0');
     for (unsigned int i = 0; i < length; ++i) {

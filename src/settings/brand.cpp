@@ -1,6 +1,8 @@
 // The brand colours, made once and shared.
 #include "brand.h"
 
+#include <QColor>
+
 namespace quillane::Brand {
 
 // QColor keeps 16 bits a channel and widens 8-bit values by 257 (65535 = 255 * 257), so each component is

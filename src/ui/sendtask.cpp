@@ -34,10 +34,6 @@ QString messageForCurrentError(const QString& apiKey)
         throw;
     } catch (const QuillaneError& error) {
         message = QString::fromStdString(error.message());
-    } catch (const TransportError& error) {
-        message = QString::fromStdString(error.what());
-    } catch (const FileError& error) {
-        message = QString::fromStdString(error.what());
     } catch (const std::bad_alloc&) {
         message = SendTask::tr("There was not enough memory to finish the send.");
     } catch (...) {
@@ -55,13 +51,9 @@ SendTask::SendTask(Request request, QObject* parent) : QObject(parent), m_reques
 
 SendTask::~SendTask()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
-    }
-    m_applied.notify_all();
-    if (m_client)
-        m_client->cancel();
+    // Wakes the worker from a report it waits for (the condition variable watches the token) and from
+    // a request in flight.
+    m_stop.request_stop();
     if (m_worker.joinable())
         m_worker.join();
 }
@@ -69,8 +61,8 @@ SendTask::~SendTask()
 void SendTask::start()
 {
     try {
-        // Made here, on the UI thread, so that cancel() always has a client to reach.
-        m_client = std::make_unique<QuillaneClient>(m_request.server.toStdString(), m_request.apiKey.toStdString());
+        m_client = std::make_unique<QuillaneClient>(m_request.server.toStdString(), m_request.apiKey.toStdString(),
+                                                    m_stop.get_token());
         m_worker = std::thread([this] { run(); });
     } catch (...) {
         // Thrown out of a slot, this would end the app.
@@ -111,9 +103,10 @@ void SendTask::finish(bool ok, const QString& text)
 
 void SendTask::report(qint64 done, qint64 total, const QString& text)
 {
+    const std::stop_token stop = m_stop.get_token();
     std::unique_lock lock(m_mutex);
-    if (m_stopping)
-        throw CancelledError("The send was stopped.");
+    if (stop.stop_requested())
+        throw CancelledError();
     const quint64 ticket = ++m_reportsSent;
     QMetaObject::invokeMethod(
         this,
@@ -126,9 +119,8 @@ void SendTask::report(qint64 done, qint64 total, const QString& text)
             m_applied.notify_all();
         },
         Qt::QueuedConnection);
-    m_applied.wait(lock, [&] { return m_stopping || m_reportsApplied >= ticket; });
-    if (m_stopping)
-        throw CancelledError("The send was stopped.");
+    if (!m_applied.wait(lock, stop, [&] { return m_reportsApplied >= ticket; }))
+        throw CancelledError();
 }
 
 } // namespace quillane

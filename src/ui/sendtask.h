@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace quillane {
@@ -15,7 +16,8 @@ class QuillaneClient;
 
 // The worker waits until each progress report has been applied on the UI thread before it goes on,
 // so reports arrive one at a time and in order. Destroying the task (the app quits) stops the send
-// promptly: the worker is told to stop, released from any wait, and joined.
+// promptly: its stop is requested, which ends any request in flight and releases the worker from any
+// wait, and the worker is joined.
 class SendTask : public QObject {
     Q_OBJECT
 public:
@@ -50,13 +52,13 @@ private:
     void report(qint64 done, qint64 total, const QString& text);
 
     const Request m_request;
+    std::stop_source m_stop;
     std::unique_ptr<QuillaneClient> m_client;
     std::thread m_worker;
     std::mutex m_mutex;
-    std::condition_variable m_applied;
+    std::condition_variable_any m_applied;
     quint64 m_reportsSent = 0;    // by the worker
     quint64 m_reportsApplied = 0; // on the UI thread
-    bool m_stopping = false;
 };
 
 } // namespace quillane

@@ -4,40 +4,26 @@
 #include "errors.h"
 #include "loopbackserver.h"
 #include "quillaneclient.h"
+#include "scriptedservice.h"
+#include "servicecalls.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <set>
+#include <span>
+#include <string_view>
+#include <typeinfo>
 
 namespace quillane {
 
-// Reaches the client's private service calls, which the pipeline alone cannot drive to every edge
-// (2001 digests would take a 12 GiB file).
-struct QuillaneClientTestAccess {
-    static std::unordered_set<std::string> checkChunks(QuillaneClient& client, const std::vector<std::string>& digests)
-    {
-        return client.checkChunks(digests);
-    }
-    static void putChunk(QuillaneClient& client, const std::string& hash, std::string_view bytes)
-    {
-        client.putChunk(hash, std::as_bytes(std::span(bytes.data(), bytes.size())));
-    }
-    static std::string createTransfer(QuillaneClient& client, const std::vector<QuillaneClient::FileManifest>& files,
-                                      const std::string& recipients, const std::string& password,
-                                      const std::string& subject, std::int64_t expiryDays)
-    {
-        return client.createTransfer(files, recipients, password, subject, expiryDays);
-    }
-    static void throwIfBad(long status, const std::string& body) { QuillaneClient::throwIfBad(status, body); }
-    static std::int64_t fileSize(const std::string& path) { return QuillaneClient::fileSize(path); }
-    static std::string guessMime(const std::string& path) { return QuillaneClient::guessMime(path); }
-};
-
-using Access = QuillaneClientTestAccess;
-
 namespace test {
+
+inline std::span<const std::byte> bytesOf(std::string_view text)
+{
+    return std::as_bytes(std::span(text.data(), text.size()));
+}
 
 inline const std::string apiKey = "qk_live_7d1f0c";
 inline const std::string theLink = "https://quillane.example/t/0123456789abcdef";
@@ -55,39 +41,6 @@ inline void PrintTo(const Report& report, std::ostream* out)
 {
     *out << "(" << report.done << ", " << report.total << ", \"" << report.text << "\")";
 }
-
-// A service that answers like the real one: it holds the digests in held, answers a check with the
-// asked digests it holds, stores nothing on upload and returns theLink. Tests replace single routes.
-struct ScriptedService {
-    std::set<std::string> held;
-    LoopbackServer::Handler onCheck;
-    LoopbackServer::Handler onPut;
-    LoopbackServer::Handler onTransfer;
-
-    ScriptedResponse answer(const RecordedRequest& request)
-    {
-        if (request.method == "POST" && request.target == "/quillane/api/v1/chunks/check")
-            return onCheck ? onCheck(request) : answerCheck(request);
-        if (request.method == "PUT" && request.target.starts_with("/quillane/api/v1/chunks/"))
-            return onPut ? onPut(request) : ScriptedResponse::json(200, "{}");
-        if (request.method == "POST" && request.target == "/quillane/api/v1/transfers")
-            return onTransfer ? onTransfer(request)
-                              : ScriptedResponse::json(200, nlohmann::json{{"url", theLink}}.dump());
-        return ScriptedResponse::json(404, R"({"error":{"message":"No such route."}})");
-    }
-
-    // The asked digests that are in held.
-    ScriptedResponse answerCheck(const RecordedRequest& request) const
-    {
-        const nlohmann::json asked = nlohmann::json::parse(request.body);
-        nlohmann::json have = nlohmann::json::array();
-        for (const auto& digest : asked.at("hashes")) {
-            if (held.contains(digest.get<std::string>()))
-                have.push_back(digest);
-        }
-        return ScriptedResponse::json(200, nlohmann::json{{"have", have}}.dump());
-    }
-};
 
 class ClientTest : public ::testing::Test {
 protected:
@@ -117,13 +70,14 @@ protected:
     }
 };
 
-// Runs body, expecting it to throw exactly ErrorType with exactly message.
+// Runs body, expecting it to throw exactly ErrorType (not a subtype) with exactly message.
 template <typename ErrorType, typename Body> void expectError(Body&& body, const std::string& message)
 {
     try {
         body();
         ADD_FAILURE() << "nothing was thrown; expected: " << message;
     } catch (const ErrorType& error) {
+        EXPECT_EQ(typeid(error), typeid(ErrorType)) << "a subtype was thrown: " << typeid(error).name();
         EXPECT_EQ(error.what(), message);
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the wrong kind of error was thrown: " << error.what();

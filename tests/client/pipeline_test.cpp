@@ -2,11 +2,14 @@
 #include "clientfixture.h"
 #include "sha256.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stop_token>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quillane::test {
@@ -326,9 +329,8 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         };
         const auto putsBefore = requestsTo("PUT").size();
 
-        expectError<QuillaneError>([&] { send({path}); },
-                                   "\u201C"
-                                   "draft.bin\u201D changed while it was being sent. Try again.");
+        expectError<FileError>([&] { send({path}); }, "\u201C"
+                                                      "draft.bin\u201D changed while it was being sent. Try again.");
         EXPECT_EQ(requestsTo("PUT").size() - putsBefore, c.putsOk);
     }
     for (const auto& put : requestsTo("PUT"))
@@ -355,23 +357,29 @@ TEST_F(ClientTest, RefusedAddressOrKeySendsAndReportsNothing)
         std::string server;
         std::string key;
         std::string message;
+        bool keyProblem; // else the address is refused
     } cases[] = {
-        {"file:///etc", apiKey, "The server address is not a valid web address."},
-        {"http://quillane.example", apiKey, "Use an https:// server address: the API key is never sent unencrypted."},
-        {server.baseUrl(), "key\r\nX-Injected: yes", "The API key contains characters that are not allowed."},
-        {server.baseUrl() + "/?x", apiKey, "The server address is not a valid web address."},
-        {server.baseUrl() + "/#x", apiKey, "The server address is not a valid web address."},
+        {"file:///etc", apiKey, "The server address is not a valid web address.", false},
+        {"http://quillane.example", apiKey, "Use an https:// server address: the API key is never sent unencrypted.",
+         false},
+        {server.baseUrl(), "key\r\nX-Injected: yes", "The API key contains characters that are not allowed.", true},
+        {server.baseUrl() + "/?x", apiKey, "The server address is not a valid web address.", false},
+        {server.baseUrl() + "/#x", apiKey, "The server address is not a valid web address.", false},
     };
     for (const auto& c : cases) {
         QuillaneClient client(c.server, c.key);
-        expectError<QuillaneError>(
-            [&] { client.uploadAndCreate({path}, "", "", "", 0, [&](auto...) { ADD_FAILURE() << "a report"; }); },
-            c.message);
+        const auto sendIt = [&] {
+            client.uploadAndCreate({path}, "", "", "", 0, [&](auto...) { ADD_FAILURE() << "a report"; });
+        };
+        if (c.keyProblem)
+            expectError<ApiKeyError>(sendIt, c.message);
+        else
+            expectError<ServerAddressError>(sendIt, c.message);
     }
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(ClientTest, CancelStopsASendWaitingForTheServer)
+TEST_F(ClientTest, StopEndsASendWaitingForTheServer)
 {
     const std::string path = files.write("a.txt", "a");
     service.onCheck = [](const RecordedRequest&) {
@@ -379,16 +387,90 @@ TEST_F(ClientTest, CancelStopsASendWaitingForTheServer)
         slow.delay = std::chrono::seconds(60);
         return slow;
     };
-    QuillaneClient client(server.baseUrl(), apiKey);
-    std::thread canceller([&] {
+    std::stop_source stop;
+    QuillaneClient client(server.baseUrl(), apiKey, stop.get_token());
+    std::thread stopper([&] {
         for (int i = 0; i < 500 && server.requests().empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        client.cancel();
+        stop.request_stop();
     });
 
-    EXPECT_THROW(client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}), CancelledError);
-    canceller.join();
+    expectError<CancelledError>([&] { client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}); },
+                                "The send was stopped.");
+    stopper.join();
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ClientTest, StopRequestedDuringAReportEndsTheSendBeforeTheNextRequest)
+{
+    const std::string a = files.write("a.txt", "alpha");
+    const std::string b = files.write("b.txt", "bravo");
+    std::stop_source stop;
+    QuillaneClient client(server.baseUrl(), apiKey, stop.get_token());
+    expectError<CancelledError>(
+        [&] {
+            client.uploadAndCreate({a, b}, "", "", "", 0, [&](std::int64_t, std::int64_t, const std::string& text) {
+                if (text == "Uploading a.txt")
+                    stop.request_stop();
+            });
+        },
+        "The send was stopped.");
+    EXPECT_EQ(requestsTo("POST").size(), 1u) << "only the check of a.txt";
+    EXPECT_EQ(requestsTo("PUT").size(), 1u);
+}
+
+TEST_F(ClientTest, SummaryCountsEachFileAndTheBytesUploadedAndHeld)
+{
+    const std::string a = files.writePattern("a.bin", chunk + 10, 1);
+    const std::string empty = files.write("empty.txt", "");
+    const std::string b = files.write("b.txt", "bravo");
+    const std::vector<std::string> digestsOfA = expectedDigests(files, a);
+    service.held = {digestsOfA[0]};
+    QuillaneClient client(server.baseUrl(), apiKey);
+    EXPECT_TRUE(client.summary().files.empty());
+
+    EXPECT_EQ(client.uploadAndCreate({a, empty, b}, "", "", "", 0, [](auto...) {}), theLink);
+
+    const QuillaneClient::Summary& summary = client.summary();
+    ASSERT_EQ(summary.files.size(), 2u) << "the empty file is not announced";
+    EXPECT_EQ(summary.files[0].name(), "a.bin");
+    EXPECT_EQ(summary.files[0].size(), chunk + 10);
+    EXPECT_EQ(summary.files[0].chunks(), digestsOfA);
+    EXPECT_EQ(summary.files[1].name(), "b.txt");
+    EXPECT_EQ(summary.files[1].chunks().size(), 1u);
+    EXPECT_EQ(summary.bytesHeld, chunk);
+    EXPECT_EQ(summary.bytesUploaded, 10 + 5);
+
+    service.onTransfer = [](const RecordedRequest&) { return ScriptedResponse::json(500, "{}"); };
+    EXPECT_THROW(client.uploadAndCreate({b}, "", "", "", 0, [](auto...) {}), QuillaneError);
+    EXPECT_TRUE(client.summary().files.empty()) << "a failed send has no summary";
+}
+
+TEST_F(ClientTest, HashingObserverFollowsTheHashingPassOnTheSendingThread)
+{
+    const std::int64_t size = 3 * chunk + 1;
+    const std::string path = files.writePattern("big.bin", size, 2);
+    QuillaneClient client(server.baseUrl(), apiKey);
+    const auto testThread = std::this_thread::get_id();
+    std::vector<std::string> events;
+    std::vector<std::int64_t> hashed;
+    client.setHashingObserver([&](const std::string& name, std::int64_t bytes, std::int64_t of) {
+        EXPECT_EQ(std::this_thread::get_id(), testThread);
+        EXPECT_EQ(name, "big.bin");
+        EXPECT_EQ(of, size);
+        events.push_back("hashed");
+        hashed.push_back(bytes);
+    });
+    client.uploadAndCreate({path}, "", "", "", 0,
+                           [&](std::int64_t, std::int64_t, const std::string& text) { events.push_back(text); });
+
+    ASSERT_FALSE(hashed.empty());
+    EXPECT_EQ(hashed.front(), chunk) << "the first chunk is told at once";
+    EXPECT_TRUE(std::is_sorted(hashed.begin(), hashed.end()));
+    EXPECT_LE(hashed.back(), size);
+    EXPECT_EQ(events.front(), "Reading big.bin");
+    const auto firstUpload = std::find(events.begin(), events.end(), "Uploading big.bin");
+    EXPECT_EQ(std::count(firstUpload, events.end(), "hashed"), 0) << "only during the hashing pass";
 }
 
 } // namespace

@@ -32,10 +32,10 @@ TEST_F(ClientTest, DigestsAreCheckedInBatchesOfTwoThousandInOrder)
         SCOPED_TRACE(std::to_string(c.digests) + " digests");
         const auto digests = digestsNumbered(c.digests);
         service.held = {digests.begin(), digests.end()};
-        QuillaneClient client(server.baseUrl(), apiKey);
+        ServiceCalls client(server.baseUrl(), apiKey);
         const auto before = server.requests().size();
 
-        const auto held = Access::checkChunks(client, digests);
+        const auto held = client.checkChunks(digests);
 
         EXPECT_EQ(held, std::unordered_set<std::string>(digests.begin(), digests.end()));
         const auto requests = server.requests();
@@ -57,9 +57,8 @@ TEST_F(ClientTest, FailedBatchEndsTheCheckAndNoLaterBatchIsSent)
     service.onCheck = [&](const RecordedRequest&) {
         return ++batch == 2 ? ScriptedResponse::json(500, "{}") : ScriptedResponse::json(200, R"({"have":[]})");
     };
-    QuillaneClient client(server.baseUrl(), apiKey);
-    expectError<QuillaneError>([&] { Access::checkChunks(client, digestsNumbered(4500)); },
-                               "Something went wrong (HTTP 500).");
+    ServiceCalls client(server.baseUrl(), apiKey);
+    expectError<QuillaneError>([&] { client.checkChunks(digestsNumbered(4500)); }, "Something went wrong (HTTP 500).");
     EXPECT_EQ(server.requests().size(), 2u);
 }
 
@@ -87,8 +86,8 @@ TEST_F(ClientTest, CheckAnswersThatAreNotAListOfStringsAddNothing)
     };
     for (const auto& c : cases) {
         service.onCheck = [&](const RecordedRequest&) { return ScriptedResponse::json(200, c.answer); };
-        QuillaneClient client(server.baseUrl(), apiKey);
-        EXPECT_EQ(Access::checkChunks(client, digests), c.held) << c.name;
+        ServiceCalls client(server.baseUrl(), apiKey);
+        EXPECT_EQ(client.checkChunks(digests), c.held) << c.name;
     }
 }
 
@@ -115,29 +114,30 @@ TEST(Status, DecidesSuccessAndTheMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + " " + c.body.substr(0, 40));
-        if (c.message)
-            expectError<QuillaneError>([&] { Access::throwIfBad(c.status, c.body); }, *c.message);
+        if (c.message == keyRejected)
+            expectError<ApiKeyError>([&] { ServiceCalls::throwIfBad(c.status, c.body); }, *c.message);
+        else if (c.message)
+            expectError<QuillaneError>([&] { ServiceCalls::throwIfBad(c.status, c.body); }, *c.message);
         else
-            EXPECT_NO_THROW(Access::throwIfBad(c.status, c.body));
+            EXPECT_NO_THROW(ServiceCalls::throwIfBad(c.status, c.body));
     }
 }
 
 TEST_F(ClientTest, StatusRulesApplyToEveryCall)
 {
-    QuillaneClient client(server.baseUrl(), apiKey);
+    ServiceCalls client(server.baseUrl(), apiKey);
     service.onCheck = [](const RecordedRequest&) {
         return ScriptedResponse::json(401, R"({"error":{"message":"Token expired"}})");
     };
-    expectError<QuillaneError>([&] { Access::checkChunks(client, digestsNumbered(1)); }, keyRejected);
+    expectError<ApiKeyError>([&] { client.checkChunks(digestsNumbered(1)); }, keyRejected);
 
     service.onPut = [](const RecordedRequest&) { return ScriptedResponse::json(201, "not even JSON"); };
-    EXPECT_NO_THROW(Access::putChunk(client, digestsNumbered(1)[0], "bytes")) << "any 2xx stores the chunk";
+    EXPECT_NO_THROW(client.putChunk(digestsNumbered(1)[0], bytesOf("bytes"))) << "any 2xx stores the chunk";
 
     service.onTransfer = [](const RecordedRequest&) {
         return ScriptedResponse::json(422, R"({"error":{"message":"Recipient address is invalid."}})");
     };
-    expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "x", "", "", 0); },
-                               "Recipient address is invalid.");
+    expectError<QuillaneError>([&] { client.createTransfer({}, "x", "", "", 0); }, "Recipient address is invalid.");
 }
 
 TEST_F(ClientTest, RedirectsAreNotFollowed)
@@ -147,9 +147,8 @@ TEST_F(ClientTest, RedirectsAreNotFollowed)
         moved.headers.emplace_back("Location", server.baseUrl() + "/elsewhere");
         return moved;
     };
-    QuillaneClient client(server.baseUrl(), apiKey);
-    expectError<QuillaneError>([&] { Access::checkChunks(client, digestsNumbered(1)); },
-                               "Something went wrong (HTTP 302).");
+    ServiceCalls client(server.baseUrl(), apiKey);
+    expectError<QuillaneError>([&] { client.checkChunks(digestsNumbered(1)); }, "Something went wrong (HTTP 302).");
     EXPECT_EQ(server.requests().size(), 1u) << "the bearer token must not follow a redirect";
 }
 
@@ -182,9 +181,8 @@ TEST_F(ClientTest, TransferBodyCarriesOnlyTheOptionsThatAreSet)
         {"no files", {}, "", "", "", 1, {{"files", nlohmann::json::array()}, {"expiry_days", 1}}},
     };
     for (const auto& c : cases) {
-        QuillaneClient client(server.baseUrl(), apiKey);
-        EXPECT_EQ(Access::createTransfer(client, c.manifests, c.recipients, c.password, c.subject, c.expiryDays),
-                  theLink);
+        ServiceCalls client(server.baseUrl(), apiKey);
+        EXPECT_EQ(client.createTransfer(c.manifests, c.recipients, c.password, c.subject, c.expiryDays), theLink);
         EXPECT_EQ(nlohmann::json::parse(server.requests().back().body), c.body) << c.name;
     }
 }
@@ -194,8 +192,8 @@ TEST_F(ClientTest, TransferAnswerWithoutALinkIsAnError)
     for (const std::string answer :
          {R"({"url":""})", R"({"url":5})", R"({"link":"https://x"})", "[]", "not JSON", R"({"url":"https://x)"}) {
         service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
-        QuillaneClient client(server.baseUrl(), apiKey);
-        expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); },
+        ServiceCalls client(server.baseUrl(), apiKey);
+        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); },
                                    "The server did not return a link.");
     }
 }
@@ -223,11 +221,11 @@ TEST_F(ClientTest, AnswersAreBoundedWhateverTheirFraming)
             response.framing = c.framing;
             return response;
         };
-        QuillaneClient client(server.baseUrl(), apiKey);
+        ServiceCalls client(server.baseUrl(), apiKey);
         if (c.accepted)
-            EXPECT_EQ(Access::createTransfer(client, {}, "", "", "", 0), theLink);
+            EXPECT_EQ(client.createTransfer({}, "", "", "", 0), theLink);
         else
-            expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); },
+            expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); },
                                        "The server sent an unexpectedly large answer.");
     }
 }
@@ -251,9 +249,9 @@ TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QuillaneClient client(c.server, apiKey);
+        ServiceCalls client(c.server, apiKey);
         try {
-            Access::checkChunks(client, digestsNumbered(1));
+            client.checkChunks(digestsNumbered(1));
             ADD_FAILURE() << "no error";
         } catch (const TransportError& error) {
             const std::string message = error.what();
@@ -271,10 +269,10 @@ TEST_F(ClientTest, ProxiesNamedInTheEnvironmentNeverSeeRequestsToThisMachine)
     const char* variables[] = {"http_proxy", "all_proxy", "ALL_PROXY"};
     for (const char* variable : variables)
         ::setenv(variable, proxy.baseUrl().c_str(), 1);
-    QuillaneClient client(server.baseUrl(), apiKey);
+    ServiceCalls client(server.baseUrl(), apiKey);
     const auto outcome = [&] {
         try {
-            Access::checkChunks(client, digestsNumbered(1));
+            client.checkChunks(digestsNumbered(1));
             return std::string();
         } catch (const std::exception& error) {
             return std::string(error.what());
@@ -311,9 +309,9 @@ TEST(Tls, CertificatesAreVerified)
     for (int i = 0; i < 500 && !tls.is_running(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
-    QuillaneClient client("https://127.0.0.1:" + std::to_string(port), apiKey);
+    ServiceCalls client("https://127.0.0.1:" + std::to_string(port), apiKey);
     try {
-        Access::checkChunks(client, digestsNumbered(1));
+        client.checkChunks(digestsNumbered(1));
         ADD_FAILURE() << "a self-signed certificate was accepted";
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();

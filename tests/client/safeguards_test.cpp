@@ -106,13 +106,13 @@ TEST_P(LinkAnswers, AreReturnedWholeUnlessTheyCouldBeDisguised)
     service.onTransfer = [&](const RecordedRequest&) {
         return ScriptedResponse::json(200, nlohmann::json{{"url", c.url}}.dump());
     };
-    QuillaneClient client(server.baseUrl(), apiKey);
+    ServiceCalls client(server.baseUrl(), apiKey);
     if (c.isLink) {
-        const std::string link = Access::createTransfer(client, {}, "", "", "", 0);
+        const std::string link = client.createTransfer({}, "", "", "", 0);
         EXPECT_EQ(link.size(), c.url.size());
         EXPECT_TRUE(link == c.url) << "the link came back changed";
     } else {
-        expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); }, noLink);
+        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); }, noLink);
     }
 }
 
@@ -147,8 +147,8 @@ TEST_F(ClientTest, LinkThatIsNotUtf8IsNoLink)
     for (const std::string& answer : {std::string(R"({"url":"https://x.example/)") + "\xFF" + R"("})",
                                       std::string(R"({"url":"https://x.example/\ud800"})")}) {
         service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
-        QuillaneClient client(server.baseUrl(), apiKey);
-        expectError<QuillaneError>([&] { Access::createTransfer(client, {}, "", "", "", 0); }, noLink);
+        ServiceCalls client(server.baseUrl(), apiKey);
+        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); }, noLink);
     }
 }
 
@@ -234,9 +234,9 @@ TEST(Tls, CertificateAuthoritiesNamedInTheEnvironmentAreNotTrusted)
     EXPECT_EQ(std::system(tool.c_str()), 0) << "the curl program did not trust the test authority";
     const int answeredByTool = answered;
 
-    QuillaneClient client(url, apiKey);
+    ServiceCalls client(url, apiKey);
     try {
-        Access::checkChunks(client, {std::string(64, '0')});
+        client.checkChunks({std::string(64, '0')});
         ADD_FAILURE() << "a certificate authority named in the environment was trusted";
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();

@@ -60,7 +60,7 @@ TEST(Mime, IsGuessedFromTheLowerCasedExtension)
         {"trailingdot.", "application/octet-stream"},
     };
     for (const auto& [path, type] : cases)
-        EXPECT_EQ(Access::guessMime(path), type) << path;
+        EXPECT_EQ(guessMime(path), type) << path;
 }
 
 TEST(FileSize, IsZeroForAMissingPathAndFollowsSymbolicLinks)
@@ -70,9 +70,9 @@ TEST(FileSize, IsZeroForAMissingPathAndFollowsSymbolicLinks)
     const auto link = dir.path() / "link.bin";
     std::filesystem::create_symlink(file, link);
 
-    EXPECT_EQ(Access::fileSize(file), 12345);
-    EXPECT_EQ(Access::fileSize(link.string()), 12345);
-    EXPECT_EQ(Access::fileSize((dir.path() / "missing").string()), 0);
+    EXPECT_EQ(fileSize(file), 12345);
+    EXPECT_EQ(fileSize(link.string()), 12345);
+    EXPECT_EQ(fileSize((dir.path() / "missing").string()), 0);
 }
 
 TEST(Construction, TrimsTheServerButNotTheKey)
@@ -136,7 +136,7 @@ TEST(ServerAddress, AcceptsHttpsAndLoopbackHttpOnly)
         if (c.error.empty()) {
             EXPECT_NO_THROW(checkServerAddress(c.address)) << c.address;
         } else {
-            expectError<QuillaneError>([&] { checkServerAddress(c.address); }, c.error);
+            expectError<ServerAddressError>([&] { checkServerAddress(c.address); }, c.error);
         }
     }
 }
@@ -146,7 +146,7 @@ TEST(ApiKey, WithControlCharactersIsRefused)
     const std::string refused = "The API key contains characters that are not allowed.";
     for (const std::string& key : {std::string("abc\r\nX-Injected: 1"), std::string("abc\n"), std::string("a\0b", 3),
                                    std::string("tab\there"), std::string("del\x7F")}) {
-        expectError<QuillaneError>([&] { checkApiKey(key); }, refused);
+        expectError<ApiKeyError>([&] { checkApiKey(key); }, refused);
     }
     EXPECT_NO_THROW(checkApiKey("qk_live_7d1f0c"));
     EXPECT_NO_THROW(checkApiKey(" spaces and \u00FCml\u00E4uts "));

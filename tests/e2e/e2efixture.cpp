@@ -6,44 +6,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <stdexcept>
-#include <sys/wait.h>
 
 namespace quillane::test {
-
-DevServer::DevServer(std::vector<std::string> arguments, const std::filesystem::path& data)
-    : m_data(data.empty() ? m_folder.path() / "data" : data)
-{
-    arguments.insert(arguments.begin(), {"--data", m_data.string()});
-    m_process = std::make_unique<devserver::DevServerProcess>(devserverProgram, std::move(arguments));
-}
-
-DevServer::~DevServer()
-{
-    // Whatever a test did, the server must end as asked: a crash or a sanitizer report fails it.
-    const int status = m_process->stop();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::string output;
-        for (const std::string& line : m_process->lines())
-            output += line + "\n";
-        ADD_FAILURE() << "quillane-devserver ended with status " << status << ":\n" << output;
-    }
-}
-
-std::vector<std::string> DevServer::requestLines(const std::string& prefix, std::size_t transfers)
-{
-    std::size_t seen = 0;
-    if (transfers > 0) {
-        m_process->waitForLine([&](const std::string& line) {
-            return line.starts_with("POST /quillane/api/v1/transfers ") && ++seen >= transfers;
-        });
-    }
-    std::vector<std::string> matching;
-    for (const std::string& line : m_process->lines()) {
-        if (line.starts_with(prefix))
-            matching.push_back(line);
-    }
-    return matching;
-}
 
 std::size_t SendResult::count(const std::string& prefix) const
 {

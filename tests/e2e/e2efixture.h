@@ -1,7 +1,7 @@
 // What the end-to-end tests share: the real devserver on a free loopback port, sends, downloads.
 #pragma once
 
-#include "launcher.h"
+#include "devserverfixture.h"
 #include "quillaneclient.h"
 #include "tempdir.h"
 
@@ -13,38 +13,12 @@
 
 namespace quillane::test {
 
-// The program under test, passed in by the build.
-inline const char* const devserverProgram = QUILLANE_DEVSERVER_PROGRAM;
-
 // The client's message when the service refuses the key.
 inline const std::string keyRefused =
     "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
     "that your plan includes the API.";
 
-// A devserver with its data in a folder of the test's own, so that even a server killed outright
-// leaves nothing behind once the test ends.
-class DevServer {
-public:
-    explicit DevServer(std::vector<std::string> arguments = {}, const std::filesystem::path& data = {});
-    ~DevServer();
-    DevServer(const DevServer&) = delete;
-    DevServer& operator=(const DevServer&) = delete;
-
-    const std::string& url() const { return m_process->baseUrl(); }
-    const std::filesystem::path& data() const { return m_data; }
-    devserver::DevServerProcess& process() { return *m_process; }
-
-    // Stops the server (SIGTERM) and returns its exit status; the data folder stays.
-    int stop() { return m_process->stop(); }
-    // Lines of output that start with prefix, once the log shows `transfers` created transfers:
-    // a request is logged just after it is answered, so the client may have its answer first.
-    std::vector<std::string> requestLines(const std::string& prefix, std::size_t transfers);
-
-private:
-    TempDir m_folder;
-    std::filesystem::path m_data;
-    std::unique_ptr<devserver::DevServerProcess> m_process;
-};
+using DevServer = RunningDevServer;
 
 struct SendResult {
     std::string link;

@@ -2,6 +2,7 @@
 #include "brand.h"
 #include "support.h"
 
+#include <QColor>
 #include <QUrl>
 #include <gtest/gtest.h>
 

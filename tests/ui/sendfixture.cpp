@@ -4,6 +4,7 @@
 #include "dropview.h"
 #include "elidedlabel.h"
 #include "mainwindowcontroller.h"
+#include "scriptedservice.h"
 #include "store.h"
 
 #include <QApplication>
@@ -17,49 +18,27 @@
 #include <QTimer>
 #include <QUrl>
 #include <chrono>
-#include <csignal>
 #include <httplib.h>
 #include <ostream>
-#include <sys/prctl.h>
 
 namespace quillane::test {
 
 DevServer::DevServer(const QStringList& arguments)
 {
-    m_process.setProcessChannelMode(QProcess::MergedChannels);
-    // Ends with this test process however it ends, so a crashed test leaves no server behind.
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    const QString data = QString::fromStdString((m_folder.path() / "data").string());
-    m_process.start(
-        QString::fromUtf8(QUILLANE_DEVSERVER_PROGRAM),
-        QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--data"), data} +
-            arguments);
-    const QString listening = QStringLiteral("listening on ");
-    // Bounded: a program that never starts listening leaves url() empty for the test to report.
-    for (int attempt = 0; attempt < 200 && m_url.isEmpty(); ++attempt) {
-        if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
-            break;
-        for (const QString& line : output().split(QLatin1Char('\n'))) {
-            const qsizetype at = line.indexOf(listening);
-            if (at >= 0 && line.indexOf(QLatin1String("http://"), at) >= 0)
-                m_url = line.mid(at + listening.size()).trimmed();
-        }
+    std::vector<std::string> given;
+    for (const QString& argument : arguments)
+        given.push_back(argument.toStdString());
+    try {
+        m_server = std::make_unique<RunningDevServer>(std::move(given));
+        m_url = QString::fromStdString(m_server->url());
+    } catch (const std::exception& error) {
+        m_startFailure = QString::fromStdString(error.what());
     }
 }
 
-DevServer::~DevServer()
+QString DevServer::output() const
 {
-    m_process.terminate();
-    if (!m_process.waitForFinished(10000)) {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-}
-
-QString DevServer::output()
-{
-    m_output += QString::fromUtf8(m_process.readAll());
-    return m_output;
+    return m_server ? QString::fromStdString(m_server->output()) : m_startFailure;
 }
 
 Download download(const QString& url)
@@ -97,13 +76,9 @@ int Gate::arrived() const
 
 ScriptedResponse answerAsTheService(const RecordedRequest& request, const std::string& link)
 {
-    if (request.method == "POST" && request.target == "/quillane/api/v1/chunks/check")
-        return ScriptedResponse::json(200, R"({"have": []})");
-    if (request.method == "PUT" && request.target.starts_with("/quillane/api/v1/chunks/"))
-        return ScriptedResponse::json(200, "{}");
-    if (request.method == "POST" && request.target == "/quillane/api/v1/transfers")
-        return ScriptedResponse::json(200, R"({"url": ")" + link + R"("})");
-    return ScriptedResponse::json(404, R"({"error": {"message": "No such route."}})");
+    ScriptedService service;
+    service.link = link;
+    return service.answer(request);
 }
 
 HeldService::HeldService()

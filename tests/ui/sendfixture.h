@@ -2,17 +2,18 @@
 // modal alerts answered from a timer, and the window's visible state.
 #pragma once
 
+#include "devserverfixture.h"
 #include "loopbackserver.h"
 #include "tempdir.h"
 
 #include <QColor>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 
 namespace quillane {
@@ -21,24 +22,23 @@ class MainWindowController;
 
 namespace test {
 
-// The quillane-devserver program on a free loopback port, with its data in a folder of its own.
-// Destroying it stops the program and waits for it.
+// The quillane-devserver program on a free loopback port, with its data in a folder of its own
+// (RunningDevServer, in Qt's types). Destroying it stops the program and waits for it; a server that
+// crashed meanwhile fails the test.
 class DevServer {
 public:
     explicit DevServer(const QStringList& arguments = {});
-    ~DevServer();
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
     // "http://127.0.0.1:PORT", as the program printed it; empty when it did not start.
     const QString& url() const { return m_url; }
-    // Everything it printed so far.
-    QString output();
+    // Everything it printed so far; why it did not start, when it did not.
+    QString output() const;
 
 private:
-    TempDir m_folder;
-    QProcess m_process;
-    QString m_output;
+    std::unique_ptr<RunningDevServer> m_server;
+    QString m_startFailure;
     QString m_url;
 };
 

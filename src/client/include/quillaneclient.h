@@ -1,26 +1,24 @@
 // The transfer client: turns a list of local files into a secure download link.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace quillane {
 
-class HttpSession;
+class ServiceCalls;
 
 // Sends files to the service as content-addressed chunks: each file is read in chunks of chunkSize,
 // each chunk hashed with SHA-256, only the chunks the service does not hold yet are uploaded, and
 // the transfer is then created from the per-file chunk lists.
 //
-// A client serves one send; make a fresh one for the next. Errors are thrown: QuillaneError for the
-// system's own messages, TransportError, FileError and CancelledError (errors.h) for the rest.
+// A client serves one send; make a fresh one for the next. Every error it throws is a QuillaneError
+// (errors.h), whose message() is the sentence to show.
 class QuillaneClient {
 public:
     static constexpr std::int64_t chunkSize = 6 * 1024 * 1024;
@@ -44,19 +42,36 @@ public:
         std::vector<std::string> m_chunks;
     };
 
+    // What a successful send did: the files as announced, in order (empty files are left out), and the
+    // bytes of their chunks that were uploaded and that the service already held.
+    struct Summary {
+        std::vector<FileManifest> files;
+        std::int64_t bytesUploaded = 0;
+        std::int64_t bytesHeld = 0;
+    };
+
     // (bytes done, bytes total, status text). Bytes done never decreases; it may end below the total
     // when a file shrank, or above it when a file grew, after the sizes were taken.
     using ProgressReport = std::function<void(std::int64_t done, std::int64_t total, const std::string& text)>;
 
+    // (file name, bytes of that file hashed so far, its size): the hashing pass of each file, which
+    // comes before its first "Uploading" report and takes long for a large file.
+    using HashingObserver = std::function<void(const std::string& name, std::int64_t hashed, std::int64_t size)>;
+
     // server: the service's base URL; surrounding white space and every trailing "/" are dropped.
     // apiKey: sent as it is, as the bearer token of every request. No I/O happens here.
-    QuillaneClient(std::string_view server, std::string apiKey);
+    // stop: when a stop is requested, a running uploadAndCreate ends soon with CancelledError, also in
+    // the middle of a request. Whoever runs the send owns its std::stop_source.
+    QuillaneClient(std::string_view server, std::string apiKey, std::stop_token stop = {});
     ~QuillaneClient();
     QuillaneClient(const QuillaneClient&) = delete;
     QuillaneClient& operator=(const QuillaneClient&) = delete;
 
     const std::string& server() const { return m_server; }
     const std::string& apiKey() const { return m_apiKey; }
+
+    // Optional. Called on the thread that runs uploadAndCreate, at most about five times a second.
+    void setHashingObserver(HashingObserver observer) { m_hashingObserver = std::move(observer); }
 
     // Sends the files at paths, in order, as one transfer and returns its secure link.
     // Empty files are left out; a file that cannot be read ends the send with a FileError.
@@ -66,27 +81,18 @@ public:
                                 const std::string& password, const std::string& subject, std::int64_t expiryDays,
                                 const ProgressReport& report);
 
-    // Makes a running uploadAndCreate stop soon with CancelledError. Safe from any thread; meant
-    // for quitting the app, which must not wait for a send of many gigabytes.
-    void cancel();
+    // The summary of the last uploadAndCreate that returned a link; empty before.
+    const Summary& summary() const { return m_summary; }
 
 private:
-    friend struct QuillaneClientTestAccess;
-
-    std::unordered_set<std::string> checkChunks(const std::vector<std::string>& digests);
-    void putChunk(const std::string& hash, std::span<const std::byte> bytes);
-    std::string createTransfer(const std::vector<FileManifest>& files, const std::string& recipients,
-                               const std::string& password, const std::string& subject, std::int64_t expiryDays);
-    // Posts a JSON text and returns the body of a successful answer.
-    std::string postJSON(std::string_view path, const std::string& jsonBody);
-    static void throwIfBad(long status, const std::string& body);
-    static std::int64_t fileSize(const std::string& path);
-    static std::string guessMime(const std::string& path);
-    void throwIfCancelled() const;
+    void throwIfStopped() const;
 
     std::string m_server;
     std::string m_apiKey;
-    std::unique_ptr<HttpSession> m_session;
+    std::stop_token m_stop;
+    HashingObserver m_hashingObserver;
+    Summary m_summary;
+    std::unique_ptr<ServiceCalls> m_service;
 };
 
 } // namespace quillane

@@ -1,0 +1,160 @@
+// The service calls: chunk check, chunk upload, transfer creation and the judging of every answer.
+#include "servicecalls.h"
+
+#include "errors.h"
+#include "httpsession.h"
+#include "quillaneversion.h"
+#include "text.h"
+#include "wirejson.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sys/stat.h>
+
+namespace quillane {
+namespace {
+
+constexpr const char* jsonType = "application/json";
+constexpr const char* binaryType = "application/octet-stream";
+constexpr std::size_t checkBatchSize = 2000;
+
+const char* const keyNotAccepted = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
+                                   "that your plan includes the API.";
+
+std::span<const std::byte> bytesOf(const std::string& text)
+{
+    return std::as_bytes(std::span(text.data(), text.size()));
+}
+
+} // namespace
+
+ServiceCalls::ServiceCalls(std::string server, const std::string& apiKey, std::stop_token stop)
+    : m_server(std::move(server)),
+      m_session(std::make_unique<HttpSession>(apiKey, std::string("QuillaneMac/") + version, std::move(stop)))
+{
+}
+
+ServiceCalls::~ServiceCalls() = default;
+
+std::unordered_set<std::string> ServiceCalls::checkChunks(const std::vector<std::string>& digests)
+{
+    std::unordered_set<std::string> held;
+    for (std::size_t start = 0; start < digests.size(); start += checkBatchSize) {
+        const auto first = digests.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last =
+            digests.begin() + static_cast<std::ptrdiff_t>(std::min(digests.size(), start + checkBatchSize));
+        const nlohmann::json body = {{"hashes", std::vector<std::string>(first, last)}};
+        const auto answer = wire::parse(postJSON("/quillane/api/v1/chunks/check", wire::write(body)));
+        // Anything but an array made wholly of strings adds nothing: those chunks are simply uploaded.
+        if (!answer || !answer->is_object())
+            continue;
+        const auto have = answer->find("have");
+        if (have == answer->end() || !have->is_array() ||
+            !std::all_of(have->begin(), have->end(), [](const nlohmann::json& item) { return item.is_string(); }))
+            continue;
+        for (const nlohmann::json& item : *have)
+            held.insert(item.get<std::string>());
+    }
+    return held;
+}
+
+void ServiceCalls::putChunk(const std::string& hash, std::span<const std::byte> bytes)
+{
+    const HttpResponse response = m_session->put(m_server + "/quillane/api/v1/chunks/" + hash, bytes, binaryType);
+    throwIfBad(response.status, response.body);
+}
+
+std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileManifest>& files,
+                                         const std::string& recipients, const std::string& password,
+                                         const std::string& subject, std::int64_t expiryDays)
+{
+    nlohmann::json fileList = nlohmann::json::array();
+    for (const QuillaneClient::FileManifest& file : files) {
+        fileList.push_back(
+            {{"name", file.name()}, {"mime", file.mime()}, {"size", file.size()}, {"chunks", file.chunks()}});
+    }
+    nlohmann::json body = {{"files", std::move(fileList)}};
+    if (!recipients.empty())
+        body["recipients"] = recipients;
+    if (!password.empty())
+        body["password"] = password;
+    if (!subject.empty())
+        body["subject"] = subject;
+    if (expiryDays > 0)
+        body["expiry_days"] = expiryDays;
+
+    // Not through postJSON: a transfer sent twice is created twice and mailed twice, so this request
+    // is never resent, not even when the connection dies before the answer.
+    const std::string json = wire::write(body);
+    const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", bytesOf(json), jsonType);
+    throwIfBad(response.status, response.body);
+    const auto answer = wire::parse(response.body);
+    const std::string* url = wire::stringMember(answer, "url");
+    // Control or bidirectional formatting characters cannot be part of a real web address, and could
+    // make the link read as something it is not ("gnp.exe" shown as "exe.png").
+    if (!url || url->empty() || text::hasDisguisingCharacter(*url))
+        throw QuillaneError("The server did not return a link.");
+    return *url;
+}
+
+std::string ServiceCalls::postJSON(std::string_view path, const std::string& jsonBody)
+{
+    HttpResponse response = m_session->post(m_server + std::string(path), bytesOf(jsonBody), jsonType);
+    throwIfBad(response.status, response.body);
+    return std::move(response.body);
+}
+
+void ServiceCalls::throwIfBad(long status, const std::string& body)
+{
+    if (status >= 200 && status <= 299)
+        return;
+    if (status == 401 || status == 403)
+        throw ApiKeyError(keyNotAccepted);
+    const auto answer = wire::parse(body);
+    if (answer && answer->is_object()) {
+        const auto error = answer->find("error");
+        if (error != answer->end() && error->is_object()) {
+            const auto message = error->find("message");
+            if (message != error->end() && message->is_string())
+                throw QuillaneError(message->get<std::string>());
+        }
+    }
+    throw QuillaneError("Something went wrong (HTTP " + std::to_string(status) + ").");
+}
+
+std::int64_t fileSize(const std::string& path)
+{
+    // stat follows a symbolic link: a dropped link to a file counts with the size of that file.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<std::int64_t>(info.st_size);
+}
+
+std::string guessMime(const std::string& path)
+{
+    std::string extension = text::pathExtension(path);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::pair<const char*, const char*> types[] = {
+        {"pdf", "application/pdf"},
+        {"png", "image/png"},
+        {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"},
+        {"gif", "image/gif"},
+        {"zip", "application/zip"},
+        {"doc", "application/msword"},
+        {"docx", "application/msword"},
+        {"xls", "application/vnd.ms-excel"},
+        {"xlsx", "application/vnd.ms-excel"},
+        {"txt", "text/plain"},
+        {"csv", "text/csv"},
+    };
+    for (const auto& [known, type] : types) {
+        if (extension == known)
+            return type;
+    }
+    return binaryType;
+}
+
+} // namespace quillane

@@ -1,0 +1,53 @@
+// The three calls the client makes on the service, with their requests and their answer checks.
+#pragma once
+
+#include "quillaneclient.h"
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace quillane {
+
+class HttpSession;
+
+// Every request goes out on one HttpSession, one at a time. Failures are thrown: ApiKeyError for
+// 401 and 403, QuillaneError for the other failure statuses and unusable answers, TransportError
+// and CancelledError from the session.
+class ServiceCalls {
+public:
+    // server: the base URL as the client keeps it (trimmed, no trailing "/").
+    ServiceCalls(std::string server, const std::string& apiKey, std::stop_token stop = {});
+    ~ServiceCalls();
+    ServiceCalls(const ServiceCalls&) = delete;
+    ServiceCalls& operator=(const ServiceCalls&) = delete;
+
+    // The digests the service holds, asked in batches of 2000; an unusable answer adds nothing.
+    std::unordered_set<std::string> checkChunks(const std::vector<std::string>& digests);
+    void putChunk(const std::string& hash, std::span<const std::byte> bytes);
+    // Returns the secure link.
+    std::string createTransfer(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
+                               const std::string& password, const std::string& subject, std::int64_t expiryDays);
+
+    // Throws unless status is 2xx; body is the answer, read for the service's own message.
+    static void throwIfBad(long status, const std::string& body);
+
+private:
+    // Posts a JSON text and returns the body of a successful answer.
+    std::string postJSON(std::string_view path, const std::string& jsonBody);
+
+    std::string m_server;
+    std::unique_ptr<HttpSession> m_session;
+};
+
+// The size of the file at path (following a symbolic link), or 0 when it cannot be asked.
+std::int64_t fileSize(const std::string& path);
+// The content type announced for a file, from its lower-cased extension.
+std::string guessMime(const std::string& path);
+
+} // namespace quillane

@@ -242,7 +242,7 @@ private:
 
 DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& transfers, RequestLog& log)
     : m_options(options), m_chunks(chunks), m_transfers(transfers), m_log(log),
-      m_server(std::make_unique<BoundedServer>())
+      m_server(std::make_unique<BoundedServer>(ConnectionLimits{headerTimeLimit, idleTimeLimit}))
 {
     httplib::Server& server = *m_server;
     // One connection carries a whole send; without this the connection is closed every 5 requests.

@@ -23,7 +23,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// The issue a normal request must meet under load, and how long the test waits for an answer at
+// The time within which a normal request must be answered under load, and how long the test waits for an answer at
 // most: a starved server is reported as slow, not waited for.
 constexpr auto answerBound = 1s;
 constexpr auto answerPatience = 10s;

@@ -241,17 +241,86 @@ TEST(DevServerProgram, HelpNamesEveryOptionAndBadOptionsAreRefused)
 {
     const ProgramRun help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* option : {"--listen", "--data", "--key", "--max-chunk", "--fail-after", "--day-length", "--help"})
+    for (const char* option : {"--listen", "--data", "--key", "--key-file", "QUILLANE_DEVSERVER_KEY", "--max-chunk",
+                               "--fail-after", "--day-length", "--help"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 
-    for (const char* bad : {"--bogus", "--listen nowhere", "--listen 127.0.0.1:70000", "--max-chunk 0", "--key ''",
-                            "--fail-after -1", "--data"}) {
-        SCOPED_TRACE(bad);
-        const ProgramRun run = runProgram(bad);
+    const TempDir keys;
+    const std::string empty = keys.write("empty", "");
+    const std::string blankFirstLine = keys.write("blank", "\nkey-on-line-two\n");
+    const std::string keyFile = keys.write("key", "a-key\n");
+    // (arguments, what the message must name)
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"--bogus", "--bogus"},
+        {"--listen nowhere", "--listen"},
+        {"--listen 127.0.0.1:70000", "--listen"},
+        {"--max-chunk 0", "--max-chunk"},
+        {"--key ''", "--key"},
+        {"--fail-after -1", "--fail-after"},
+        {"--data", "--data"},
+        {"--key a-key --key-file " + keyFile, "not both"},
+        {"--key-file " + keys.path().string() + "/missing", "No such file"},
+        {"--key-file " + keys.path().string(), "Is a directory"},
+        {"--key-file " + empty, "holds no key"},
+        {"--key-file " + blankFirstLine, "holds no key"},
+        {"--key-file /dev/zero", "holds no key"},
+    };
+    for (const auto& [arguments, named] : bad) {
+        SCOPED_TRACE(arguments);
+        const ProgramRun run = runProgram(arguments);
         EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.output.find(named), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("--help"), std::string::npos) << run.output;
     }
 }
+
+struct KeySource {
+    const char* name;
+    std::vector<std::string> arguments; // "KEYFILE" stands for a file holding "file-key\r\nsecond-line\n"
+    std::string environmentKey;         // the value of QUILLANE_DEVSERVER_KEY; not set when "-"
+    std::string accepted;
+    std::string refused;
+};
+
+class DevServerKey : public testing::TestWithParam<KeySource> {};
+
+// The key file and the variable keep the key out of the process list; --key stays, and what the
+// user gives on the command line wins over the environment.
+TEST_P(DevServerKey, ComesFromTheOptionsOrTheEnvironment)
+{
+    const KeySource& source = GetParam();
+    const TempDir temp;
+    const std::string keyFile = temp.write("key", "file-key\r\nsecond-line\n");
+    std::vector<std::string> arguments = source.arguments;
+    std::replace(arguments.begin(), arguments.end(), std::string("KEYFILE"), keyFile);
+    std::vector<std::string> environment{"TMPDIR=" + temp.path().string()};
+    if (source.environmentKey != "-")
+        environment.push_back("QUILLANE_DEVSERVER_KEY=" + source.environmentKey);
+    devserver::DevServerProcess server(devserverProgram, arguments, environment);
+
+    const auto upload = [&](const std::string& token) {
+        return request(server.baseUrl(), "PUT", chunks + digestOf("k"), "k", {{"Authorization", "Bearer " + token}})
+            .status;
+    };
+    EXPECT_EQ(upload(source.refused), 401);
+    EXPECT_EQ(upload(source.accepted), 201);
+
+    const std::string commandLine = readFile("/proc/" + std::to_string(server.pid()) + "/cmdline");
+    const bool onCommandLine = std::find(arguments.begin(), arguments.end(), source.accepted) != arguments.end();
+    EXPECT_EQ(commandLine.find(source.accepted) != std::string::npos, onCommandLine);
+    EXPECT_EQ(server.stop(), 0);
+    for (const std::string& line : server.lines())
+        EXPECT_EQ(line.find(source.accepted), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DevServerKey,
+    testing::Values(KeySource{"KeyFileOverEnvironment", {"--key-file", "KEYFILE"}, "env-key", "file-key", "env-key"},
+                    KeySource{"KeyFileFirstLineOnly", {"--key-file", "KEYFILE"}, "-", "file-key", "second-line"},
+                    KeySource{"Environment", {}, "env-key", "env-key", "other-key"},
+                    KeySource{"KeyOverEnvironment", {"--key", "cli-key"}, "env-key", "cli-key", "env-key"},
+                    KeySource{"EmptyEnvironmentRequiresNone", {}, "", "any-key", ""}),
+    [](const testing::TestParamInfo<KeySource>& c) { return c.param.name; });
 
 TEST(DevServerProgram, AnAddressInUseIsReported)
 {

@@ -1,6 +1,7 @@
 // The devserver's HTTP layer over cpp-httplib.
 #include "devserver.h"
 
+#include "boundedserver.h"
 #include "chunkstore.h"
 #include "digest.h"
 #include "pages.h"
@@ -241,7 +242,7 @@ private:
 
 DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& transfers, RequestLog& log)
     : m_options(options), m_chunks(chunks), m_transfers(transfers), m_log(log),
-      m_server(std::make_unique<httplib::Server>())
+      m_server(std::make_unique<BoundedServer>(ConnectionLimits{headerTimeLimit, idleTimeLimit}))
 {
     httplib::Server& server = *m_server;
     // One connection carries a whole send; without this the connection is closed every 5 requests.
@@ -313,6 +314,7 @@ int DevServer::bind()
     if (port <= 0)
         throw std::runtime_error("Could not listen on " + m_options.host + ":" + std::to_string(m_options.port) +
                                  ": the address is in use or not one of this machine's.");
+    m_server->widenBacklog();
     const bool ipv6 = m_options.host.find(':') != std::string::npos;
     m_baseUrl = "http://" + (ipv6 ? "[" + m_options.host + "]" : m_options.host) + ":" + std::to_string(port);
     return port;
@@ -326,6 +328,7 @@ bool DevServer::run()
 void DevServer::stop()
 {
     m_server->stop();
+    m_server->closeIdleConnections();
 }
 
 bool DevServer::authorize(const httplib::Request& request, httplib::Response& response,

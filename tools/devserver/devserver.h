@@ -10,7 +10,6 @@
 #include <string>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 class ContentReader;
@@ -18,6 +17,7 @@ class ContentReader;
 
 namespace quillane::devserver {
 
+class BoundedServer;
 class ChunkStore;
 class RequestLog;
 class TransferStore;
@@ -39,8 +39,9 @@ public:
 
     // Serves until stop(); returns false when serving failed.
     bool run();
-    // Makes run() return once the requests in progress are answered. Safe from any thread; does
-    // nothing before run() has started, so call it again until run() has returned.
+    // Makes run() return once the requests in progress are answered; connections waiting for a
+    // request are closed. Safe from any thread; does nothing before run() has started, so call it
+    // again until run() has returned.
     void stop();
 
 private:
@@ -68,7 +69,7 @@ private:
     ChunkStore& m_chunks;
     TransferStore& m_transfers;
     RequestLog& m_log;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<BoundedServer> m_server;
     std::string m_baseUrl;
     std::atomic<std::int64_t> m_uploads = 0;
 };

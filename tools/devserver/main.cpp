@@ -112,9 +112,9 @@ int serve(const Options& options)
 
     log.note("quillane-devserver: data folder " + data.string() +
              (temporary ? " (temporary, removed at exit)" : " (kept at exit)"));
-    log.note(options.key
-                 ? "quillane-devserver: only the API key given with --key is accepted"
-                 : "quillane-devserver: any non-empty API key is accepted (start with --key KEY to require one)");
+    log.note(options.key ? "quillane-devserver: only the API key from " + options.keySource + " is accepted"
+                         : std::string("quillane-devserver: any non-empty API key is accepted (start with "
+                                       "--key-file FILE to require one)"));
     if (!isLoopbackHost(options.host))
         log.note("quillane-devserver: warning: reachable from the network, and requests travel unencrypted");
     log.note("quillane-devserver: listening on " + server.baseUrl());
@@ -135,7 +135,9 @@ int main(int argc, char** argv)
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Options options;
     try {
-        options = parseOptions(arguments);
+        const char* environmentKey = std::getenv(keyEnvironmentVariable);
+        options =
+            parseOptions(arguments, environmentKey ? std::optional<std::string_view>(environmentKey) : std::nullopt);
     } catch (const UsageError& error) {
         std::cerr << "quillane-devserver: " << error.what() << "\nRun quillane-devserver --help for the options.\n";
         return 2;

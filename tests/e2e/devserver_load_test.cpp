@@ -1,0 +1,257 @@
+// The devserver under connections that hold on without finishing a request: idle ones and ones that
+// drip their header a byte at a time. Normal requests must still be answered at once, and the
+// server must let such connections go after a few seconds.
+#include "e2efixture.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace quillane::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// The time within which a normal request must be answered under load, and how long the test waits for an answer at
+// most: a starved server is reported as slow, not waited for.
+constexpr auto answerBound = 1s;
+constexpr auto answerPatience = 10s;
+
+int portOf(const std::string& url)
+{
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+// One TCP connection to 127.0.0.1, closed with the object.
+class Connection {
+public:
+    explicit Connection(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd < 0 || ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            const int error = errno;
+            closeNow();
+            throw std::runtime_error("connect failed: " + std::string(std::strerror(error)));
+        }
+    }
+    ~Connection() { closeNow(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool send(std::string_view bytes)
+    {
+        return ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    // Whether the server has closed its end (or reset it), without blocking.
+    bool closedByPeer()
+    {
+        pollfd entry{m_fd, POLLIN, 0};
+        if (::poll(&entry, 1, 0) <= 0)
+            return false;
+        char byte = 0;
+        return ::recv(m_fd, &byte, 1, MSG_DONTWAIT | MSG_PEEK) <= 0;
+    }
+    // Reads until the server closes the connection or timeout passes; returns what arrived then.
+    std::optional<std::string> readUntilClosed(std::chrono::milliseconds timeout)
+    {
+        std::string received;
+        const auto deadline = Clock::now() + timeout;
+        while (Clock::now() < deadline) {
+            pollfd entry{m_fd, POLLIN, 0};
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (::poll(&entry, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 1))) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return received;
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+        return std::nullopt;
+    }
+
+    // The status of the next answer on this connection, once it has arrived whole; 0 when none
+    // did within timeout.
+    int readAnswer(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (Clock::now() < deadline) {
+            const std::size_t headerEnd = m_received.find("\r\n\r\n");
+            if (headerEnd != std::string::npos) {
+                const std::size_t length = m_received.find("Content-Length: ");
+                const std::size_t bodySize = length < headerEnd ? std::stoul(m_received.substr(length + 16)) : 0;
+                if (m_received.size() >= headerEnd + 4 + bodySize) {
+                    const int status = std::stoi(m_received.substr(m_received.find(' ') + 1));
+                    m_received.erase(0, headerEnd + 4 + bodySize);
+                    return status;
+                }
+            }
+            pollfd entry{m_fd, POLLIN, 0};
+            if (::poll(&entry, 1, 50) <= 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return 0;
+            m_received.append(buffer, static_cast<std::size_t>(n));
+        }
+        return 0;
+    }
+
+private:
+    void closeNow()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    int m_fd = -1;
+    std::string m_received;
+};
+
+// The time a fresh client takes to get an answer to a small request; answerPatience when none came.
+Clock::duration timeToAnswer(const std::string& url)
+{
+    httplib::Client client(url);
+    client.set_connection_timeout(answerPatience);
+    client.set_read_timeout(answerPatience);
+    const auto start = Clock::now();
+    const httplib::Result result = client.Get("/t/no-such-transfer");
+    const auto took = Clock::now() - start;
+    return result && result->status == 404 ? took : Clock::duration(answerPatience);
+}
+
+std::string inMilliseconds(Clock::duration duration)
+{
+    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count()) + " ms";
+}
+
+// Keeps `count` connections open that each send one byte of a request header every `pause`,
+// opening a new one whenever the server closes one; counts those closes. Stops with the object.
+class Drippers {
+public:
+    Drippers(int port, std::size_t count, std::chrono::milliseconds pause)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            m_connections.push_back(std::make_unique<Connection>(port));
+        m_thread = std::thread([this, port, pause] {
+            const std::string header = "GET /t/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4096, 'a');
+            std::vector<std::size_t> sent(m_connections.size(), 0);
+            // Bounded: the test is over long before this.
+            for (int round = 0; round < 60 && !m_stop; ++round) {
+                for (std::size_t i = 0; i < m_connections.size(); ++i) {
+                    Connection& connection = *m_connections[i];
+                    if (!connection.closedByPeer() && connection.send(header.substr(sent[i]++ % header.size(), 1)))
+                        continue;
+                    ++m_cut;
+                    sent[i] = 0;
+                    try {
+                        m_connections[i] = std::make_unique<Connection>(port);
+                    } catch (const std::runtime_error&) {
+                        // Refused for now: tried again next round, on the closed one.
+                    }
+                }
+                const auto wake = Clock::now() + pause;
+                while (!m_stop && Clock::now() < wake)
+                    std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~Drippers()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    Drippers(const Drippers&) = delete;
+    Drippers& operator=(const Drippers&) = delete;
+
+    std::size_t cut() const { return m_cut; }
+
+private:
+    std::vector<std::unique_ptr<Connection>> m_connections;
+    std::atomic<bool> m_stop = false;
+    std::atomic<std::size_t> m_cut = 0;
+    std::thread m_thread;
+};
+
+struct Load {
+    const char* name;
+    std::size_t idle;     // connections that send nothing
+    std::size_t dripping; // connections that send a header byte every two seconds
+};
+
+class DevServerUnderLoad : public testing::TestWithParam<Load> {};
+
+TEST_P(DevServerUnderLoad, AnswersNormalRequestsAtOnceAndLetsTheLoadGo)
+{
+    const DevServer server;
+    const int port = portOf(server.url());
+    std::vector<std::unique_ptr<Connection>> idle;
+    for (std::size_t i = 0; i < GetParam().idle; ++i)
+        idle.push_back(std::make_unique<Connection>(port));
+    const std::unique_ptr<Drippers> drippers =
+        GetParam().dripping ? std::make_unique<Drippers>(port, GetParam().dripping, 2000ms) : nullptr;
+
+    // Over the first seconds of the load, and past the point where the server lets the first of it go.
+    const auto start = Clock::now();
+    for (const auto at : {300ms, 2500ms, 4500ms, 6500ms}) {
+        std::this_thread::sleep_until(start + at);
+        const Clock::duration took = timeToAnswer(server.url());
+        EXPECT_LT(took, answerBound) << "a request " << inMilliseconds(at) << " into the load took "
+                                     << inMilliseconds(took);
+    }
+
+    // No connection may hold on without a complete header for more than a few seconds.
+    for (auto& connection : idle)
+        EXPECT_TRUE(connection->readUntilClosed(10s)) << "an idle connection was kept for over 16 s";
+    if (drippers) {
+        const auto waitUntil = Clock::now() + 10s;
+        while (drippers->cut() < GetParam().dripping && Clock::now() < waitUntil)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_GE(drippers->cut(), GetParam().dripping) << "dripping connections were kept for over 16 s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, DevServerUnderLoad,
+                         testing::Values(Load{"IdleConnections", 200, 0}, Load{"DrippingHeaders", 0, 20}),
+                         [](const testing::TestParamInfo<Load>& c) { return c.param.name; });
+
+TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdle)
+{
+    const DevServer server;
+    Connection connection(portOf(server.url()));
+    const std::string request = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    // Pauses that a per-byte limit of a second or less would not survive, within the header's few seconds.
+    for (const std::size_t cut : {std::size_t(5), std::size_t(20)}) {
+        ASSERT_TRUE(connection.send(request.substr(0, cut)));
+        std::this_thread::sleep_for(1200ms);
+        ASSERT_TRUE(connection.send(request.substr(cut)));
+        ASSERT_EQ(connection.readAnswer(10s), 404) << "header paused at byte " << cut;
+    }
+    // Between requests, too, a short pause keeps the connection.
+    std::this_thread::sleep_for(2s);
+    ASSERT_TRUE(connection.send(request));
+    ASSERT_EQ(connection.readAnswer(10s), 404);
+
+    const auto idleSince = Clock::now();
+    EXPECT_TRUE(connection.readUntilClosed(20s)) << "an idle kept-alive connection was kept for over 20 s";
+    EXPECT_GE(Clock::now() - idleSince, 2s) << "closed too soon";
+}
+
+} // namespace
+} // namespace quillane::test

@@ -1,0 +1,46 @@
+// An httplib server whose connections cannot hold a worker thread for long without asking anything.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <httplib.h>
+
+namespace quillane::devserver {
+
+struct ConnectionLimits {
+    // From the moment a request is awaited (a new connection, or the first byte of the next request
+    // on a kept-alive one) to the end of its header. A per-read timeout alone would let a client
+    // hold a worker forever by sending one byte every few seconds.
+    std::chrono::milliseconds header{std::chrono::seconds(5)};
+    // How long a kept-alive connection may wait, with nothing sent, for its next request.
+    std::chrono::milliseconds idle{std::chrono::seconds(5)};
+    // One thread per connection being served. Every connection that holds back its request holds
+    // a worker for at most `header`, so the pool only has to outnumber such connections for an
+    // ordinary request to find a free worker at once.
+    std::size_t workers = 256;
+};
+
+class BoundedServer : public httplib::Server {
+public:
+    explicit BoundedServer(ConnectionLimits limits = {});
+    ~BoundedServer() override;
+    BoundedServer(const BoundedServer&) = delete;
+    BoundedServer& operator=(const BoundedServer&) = delete;
+
+    // Lets the connections that wait for a request go at once; the requests in progress finish.
+    // Call it with stop(); it stays in effect.
+    void closeIdleConnections();
+
+    // Deepens the listening queue, so a burst of new connections is not refused while the
+    // acceptor catches up (httplib asks for 5). Call after binding.
+    void widenBacklog();
+
+private:
+    // Replaces httplib's connection loop, which bounds each read but not the header as a whole.
+    bool process_and_close_socket(socket_t socket) override;
+
+    ConnectionLimits m_limits;
+    int m_stopEvent = -1; // an eventfd, readable once closeIdleConnections() was called
+};
+
+} // namespace quillane::devserver

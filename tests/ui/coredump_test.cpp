@@ -24,9 +24,14 @@ struct Program {
     QStringList arguments;
     // Added to the environment of the test.
     QList<std::pair<QString, QString>> environment;
-    // A line it prints on its standard output once it is past start-up and holds the key.
+    // A line it prints once it is past start-up and holds the key.
     QString readyLine;
+    QProcess::ProcessChannel readyChannel = QProcess::StandardOutput;
 };
+
+// Placeholders in a program's arguments, filled in by the test.
+const QString serverPlaceholder = QStringLiteral("@SERVER@");
+const QString filePlaceholder = QStringLiteral("@FILE@");
 
 void PrintTo(const Program& program, std::ostream* out)
 {
@@ -46,6 +51,17 @@ Program app()
              {QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS)},
              {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver")}},
             QStringLiteral("ready")};
+}
+
+// The command, in the middle of a send: the service holds its chunk check, so the key is in use.
+Program command()
+{
+    return {"quillane_send",
+            QStringLiteral(QUILLANE_SEND_PROGRAM),
+            {QStringLiteral("-s"), serverPlaceholder, filePlaceholder},
+            {{QStringLiteral("QUILLANE_API_KEY"), apiKey}},
+            QStringLiteral("Reading 1/1 held.txt"),
+            QProcess::StandardError};
 }
 
 std::string fileText(const QString& path)
@@ -70,6 +86,12 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
 
     Store::setApiKey(apiKey);
     const TempDir folder;
+    const TempDir files;
+    const QString heldFile = QString::fromStdString(files.write("held.txt", "held"));
+    HeldService service;
+    QStringList arguments = program.arguments;
+    arguments.replaceInStrings(serverPlaceholder, service.url());
+    arguments.replaceInStrings(filePlaceholder, heldFile);
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QUILLANE_ALLOW_CORE_DUMPS"));
@@ -87,8 +109,8 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
         ::setrlimit(RLIMIT_CORE, &core);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
-    process.setReadChannel(QProcess::StandardOutput);
-    process.start(program.path, program.arguments);
+    process.setReadChannel(program.readyChannel);
+    process.start(program.path, arguments);
     ASSERT_TRUE(process.waitForStarted(30000)) << process.errorString().toStdString();
 
     bool ready = false;
@@ -98,7 +120,7 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
         while (process.canReadLine() && !ready)
             ready = QString::fromUtf8(process.readLine()).trimmed() == program.readyLine;
     }
-    ASSERT_TRUE(ready) << process.readAllStandardError().toStdString();
+    ASSERT_TRUE(ready) << process.readAllStandardError().toStdString() << process.readAll().toStdString();
 
     ::kill(static_cast<pid_t>(process.processId()), SIGABRT);
     ASSERT_TRUE(process.waitForFinished(60000));
@@ -110,14 +132,15 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
         return;
     }
     ASSERT_EQ(written.size(), 1) << "no core was written although dumps were asked for";
-    // What is at stake: the key, as the key field holds it (UTF-16), is in the dump.
+    // What is at stake: the key is in the dump, as a Qt string holds it (UTF-16) or as the client does (UTF-8).
     const std::string core = fileText(written.first().absoluteFilePath());
     const QByteArray utf16(reinterpret_cast<const char*>(apiKey.utf16()), apiKey.size() * 2);
-    EXPECT_NE(core.find(utf16.toStdString()), std::string::npos) << "the key is not in the dump";
+    const bool found =
+        core.find(utf16.toStdString()) != std::string::npos || core.find(apiKey.toStdString()) != std::string::npos;
+    EXPECT_TRUE(found) << "the key is not in the dump";
 }
 
-// quillane-send joins this list once it calls the same start-up step.
-INSTANTIATE_TEST_SUITE_P(Programs, CoreDump, ::testing::Combine(::testing::Values(app()), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Programs, CoreDump, ::testing::Combine(::testing::Values(app(), command()), ::testing::Bool()),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) +
                                     (std::get<1>(row.param) ? "_dumpsAllowed" : "_byDefault");

@@ -1,0 +1,243 @@
+// quillane-send: sends files from the command line and prints the secure link.
+#include "brand.h"
+#include "errors.h"
+#include "networking.h"
+#include "processprotection.h"
+#include "progress.h"
+#include "quillaneclient.h"
+#include "quillaneversion.h"
+#include "store.h"
+#include "terminal.h"
+
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+using namespace quillane;
+
+constexpr const char* programName = "quillane-send";
+
+// The exit codes, as --help, the man page and the README list them.
+enum ExitCode : int {
+    sent = 0,
+    serviceFailed = 1,
+    usage = 2,
+    fileFailed = 3,
+    keyFailed = 4,
+    interrupted = 130,
+};
+
+const char* const noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+
+const char* const helpFooter =
+    R"(The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address
+  3    a file could not be read, was not a regular file, or changed while it was being sent
+  4    no API key, or the key was refused
+  130  interrupted (Ctrl-C or SIGTERM)
+)";
+
+struct Options {
+    std::string to;
+    std::string days = "14";
+    std::string server;
+    std::string subject;
+    bool askPassword = false;
+    std::string passwordFile;
+    bool quiet = false;
+    bool json = false;
+    std::vector<std::string> files;
+};
+
+int fail(int code, const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+    return code;
+}
+
+// A whole number: an optional sign and decimal digits, within 64 bits. Anything else is a usage error,
+// never a silent default.
+std::int64_t wholeDays(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    std::int64_t days = 0;
+    const auto [end, error] = std::from_chars(first, last, days);
+    if (text.empty() || error != std::errc() || end != last)
+        throw cli::UsageError("--days takes a whole number of days, not \u201C" + cli::printable(text) + "\u201D.");
+    return days;
+}
+
+// A server may quote the token it refused: it goes nowhere near the terminal or a log.
+std::string withoutKey(std::string message, const std::string& key)
+{
+    constexpr std::size_t shortestKeyToHide = 4;
+    if (key.size() < shortestKeyToHide)
+        return message;
+    for (std::size_t at = message.find(key); at != std::string::npos; at = message.find(key, at))
+        message.replace(at, key.size(), "\u2022\u2022\u2022\u2022");
+    return message;
+}
+
+std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& summary)
+{
+    QJsonArray files;
+    for (const QuillaneClient::FileManifest& file : summary.files) {
+        files.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(file.name())},
+                                 {QStringLiteral("size"), static_cast<qint64>(file.size())},
+                                 {QStringLiteral("chunks"), static_cast<qint64>(file.chunks().size())}});
+    }
+    const QJsonObject result{{QStringLiteral("url"), QString::fromStdString(link)},
+                             {QStringLiteral("files"), files},
+                             {QStringLiteral("bytes_uploaded"), static_cast<qint64>(summary.bytesUploaded)},
+                             {QStringLiteral("bytes_held"), static_cast<qint64>(summary.bytesHeld)}};
+    return QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// Qt and the keychain library speak to programmers; the command says what went wrong in its own words.
+void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+int run(int argc, char** argv)
+{
+    Options options;
+    CLI::App app("Sends files securely and prints the secure link.", programName);
+    app.set_help_flag("-h,--help", "Show this help and exit");
+    app.set_version_flag("--version", std::string(programName) + " " + version, "Show the version and exit");
+    app.add_option("-t,--to", options.to, "E-mail recipients, separated by commas")->option_text("EMAILS");
+    app.add_option("-d,--days", options.days, "Days until the transfer expires (default 14; 0 or less: no expiry)")
+        ->option_text("N");
+    app.add_option("-s,--server", options.server,
+                   "The service's address (default: the window's server, else " + std::string(Brand::defaultServer) +
+                       ")")
+        ->option_text("URL");
+    app.add_option("--subject", options.subject, "A subject for the transfer")->option_text("TEXT");
+    app.add_flag("-p,--password", options.askPassword, "Ask for a download password on the terminal, twice");
+    app.add_option("--password-file", options.passwordFile,
+                   "Take the download password from the first line of FILE (- for standard input)")
+        ->option_text("FILE");
+    app.add_flag("-q,--quiet", options.quiet, "Show no progress");
+    app.add_flag("--json", options.json,
+                 "Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, "
+                 "bytes_held");
+    app.add_option("FILE", options.files, "The files to send")->required()->option_text(" ");
+    app.footer(helpFooter);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0)
+            return app.exit(error); // --help, --version: standard output
+        std::fprintf(stderr, "%s: %s\nRun \u201C%s --help\u201D for the options.\n", programName, error.what(),
+                     programName);
+        return usage;
+    }
+
+    std::string key;
+    try {
+        const std::int64_t days = wholeDays(options.days);
+        if (options.askPassword && !options.passwordFile.empty())
+            throw cli::UsageError("Give --password or --password-file, not both.");
+        std::stop_source stop;
+        const cli::SignalWatcher watcher(stop);
+        for (const std::string& path : options.files)
+            cli::checkReadableFile(path);
+
+        std::string password;
+        if (options.askPassword || !options.passwordFile.empty()) {
+            std::optional<std::string> given =
+                options.askPassword ? cli::askPassword(watcher) : cli::readPasswordFile(options.passwordFile, watcher);
+            if (!given)
+                return fail(interrupted, CancelledError().message());
+            password = std::move(*given);
+        }
+
+        // Store reaches the keychain through Qt's event loop; only QtCore is linked.
+        int qtArgc = 1;
+        QCoreApplication qt(qtArgc, argv);
+        QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
+        QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
+        const char* fromEnvironment = std::getenv("QUILLANE_API_KEY");
+        key = fromEnvironment && *fromEnvironment ? std::string(fromEnvironment) : Store::apiKey().toStdString();
+        if (stop.stop_requested())
+            return fail(interrupted, CancelledError().message());
+        if (key.empty())
+            return fail(keyFailed, noKey);
+        const std::string server = options.server.empty()
+                                       ? Store::server().toStdString()
+                                       : QString::fromStdString(options.server).trimmed().toStdString();
+        const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
+
+        const auto mode = options.quiet             ? cli::ProgressDisplay::Mode::Silent
+                          : ::isatty(STDERR_FILENO) ? cli::ProgressDisplay::Mode::Terminal
+                                                    : cli::ProgressDisplay::Mode::Lines;
+        cli::ProgressDisplay progress(mode, stderr, static_cast<int>(options.files.size()));
+        QuillaneClient client(server, key, stop.get_token());
+        client.setHashingObserver([&](const std::string& name, std::int64_t hashed, std::int64_t size) {
+            progress.hashing(name, hashed, size);
+        });
+        std::string link;
+        try {
+            link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
+                                          [&](std::int64_t done, std::int64_t total, const std::string& text) {
+                                              progress.report(done, total, text);
+                                          });
+        } catch (...) {
+            progress.finish();
+            throw;
+        }
+        progress.finish();
+        const std::string output = options.json ? jsonSummary(link, client.summary()) : link;
+        if (std::printf("%s\n", output.c_str()) < 0 || std::fflush(stdout) != 0)
+            return fail(serviceFailed, "Could not write the link to standard output.");
+        return sent;
+    } catch (const cli::UsageError& error) {
+        return fail(usage, error.what());
+    } catch (const cli::InputFileError& error) {
+        return fail(fileFailed, error.what());
+    } catch (const CancelledError& error) {
+        return fail(interrupted, error.message());
+    } catch (const FileError& error) {
+        return fail(fileFailed, withoutKey(error.message(), key));
+    } catch (const ApiKeyError& error) {
+        return fail(keyFailed, withoutKey(error.message(), key));
+    } catch (const ServerAddressError& error) {
+        return fail(usage, withoutKey(error.message(), key));
+    } catch (const QuillaneError& error) {
+        return fail(serviceFailed, withoutKey(error.message(), key));
+    } catch (const std::bad_alloc&) {
+        return fail(serviceFailed, "There was not enough memory to finish the send.");
+    } catch (...) {
+        return fail(serviceFailed, "Something unexpected went wrong. Try again.");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the API key into memory.
+    quillane::protectProcessMemory();
+    // First, before any thread exists: every thread inherits the mask, so the stop signals reach only the watcher.
+    cli::SignalWatcher::blockStopSignals();
+    quillane::initializeNetworking();
+    qInstallMessageHandler(dropQtMessages);
+    return run(argc, argv);
+}

@@ -1,0 +1,263 @@
+// The progress line of quillane-send.
+#include "progress.h"
+
+#include <algorithm>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace quillane::cli {
+namespace {
+
+constexpr auto redrawInterval = std::chrono::milliseconds(100);
+// The rate is taken over the upload reports of this last stretch of time, so it follows changes.
+constexpr auto rateWindow = std::chrono::seconds(5);
+constexpr int barWidth = 20;
+
+// Code points, which is what a terminal shows as one column for the names people use.
+std::size_t columns(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The text cut to at most width columns, with "…" where it was cut; never in the middle of a character.
+std::string fitted(const std::string& text, std::size_t width)
+{
+    if (columns(text) <= width)
+        return text;
+    if (width == 0)
+        return std::string();
+    std::string cut;
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (starts && ++used > width - 1)
+            break;
+        cut += text[i];
+    }
+    return cut + "\u2026";
+}
+
+std::string percentOf(std::int64_t done, std::int64_t total)
+{
+    double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
+    percent = std::clamp(percent, 0.0, 100.0);
+    char text[8];
+    std::snprintf(text, sizeof text, "%3d%%", static_cast<int>(percent));
+    return text;
+}
+
+std::string bar(std::int64_t done, std::int64_t total, int width)
+{
+    const double fraction =
+        total > 0 ? std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0) : 0.0;
+    const int filled = static_cast<int>(fraction * width);
+    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
+           std::string(static_cast<std::size_t>(width - filled), '.') + "]";
+}
+
+} // namespace
+
+std::string humanBytes(std::int64_t bytes)
+{
+    static constexpr const char* units[] = {"B", "KiB", "MiB", "GiB", "TiB", "PiB"};
+    if (bytes < 1024)
+        return std::to_string(bytes) + " B";
+    double value = static_cast<double>(bytes);
+    std::size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < std::size(units)) {
+        value /= 1024.0;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
+    return text;
+}
+
+std::string humanDuration(std::chrono::seconds duration)
+{
+    const long long total = std::max<long long>(0, duration.count());
+    char text[32];
+    if (total >= 3600)
+        std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    else
+        std::snprintf(text, sizeof text, "%lld:%02lld", total / 60, total % 60);
+    return text;
+}
+
+std::string printable(const std::string& text)
+{
+    std::string shown = text;
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            c = '?';
+    }
+    // C1 controls (U+0080 to U+009F) are escapes to a terminal too.
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
+        if (static_cast<unsigned char>(shown[i]) == 0xC2 && static_cast<unsigned char>(shown[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(shown[i + 1]) <= 0x9F)
+            shown.replace(i, 2, "?");
+    }
+    return shown;
+}
+
+std::string progressLine(const ProgressState& state, int width)
+{
+    using Phase = ProgressState::Phase;
+    std::string head;
+    std::string tail;
+    if (state.phase == Phase::Creating) {
+        head = "Creating secure link";
+        tail = " " + bar(state.total, state.total, barWidth) + " " + percentOf(state.total, state.total) + "  " +
+               humanBytes(state.total);
+        return fitted(head + tail, static_cast<std::size_t>(std::max(width - 1, 0)));
+    }
+    head = std::string(state.phase == Phase::Reading ? "Reading" : "Uploading") + " " +
+           std::to_string(state.fileNumber) + "/" + std::to_string(state.fileCount) + " ";
+    tail = " " + bar(state.done, state.total, barWidth) + " " + percentOf(state.done, state.total) + "  ";
+    if (state.phase == Phase::Reading) {
+        tail += "hashed " + humanBytes(state.hashed) + " of " + humanBytes(state.fileSize);
+    } else {
+        tail += humanBytes(state.done) + " of " + humanBytes(state.total);
+        if (state.rate && *state.rate > 0) {
+            tail += "  " + humanBytes(static_cast<std::int64_t>(*state.rate)) + "/s";
+            const auto left = static_cast<long long>(
+                static_cast<double>(std::max<std::int64_t>(0, state.total - state.done)) / *state.rate);
+            tail += "  " + humanDuration(std::chrono::seconds(left)) + " left";
+        }
+    }
+    // The last column stays free: writing into it makes some terminals wrap the line.
+    const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
+    const std::size_t fixed = columns(head) + columns(tail);
+    const std::string name = printable(state.name);
+    if (fixed + 1 <= room)
+        return head + fitted(name, room - fixed) + tail;
+    return fitted(head + name + tail, room);
+}
+
+ProgressDisplay::ProgressDisplay(Mode mode, std::FILE* out, int fileCount) : m_mode(mode), m_out(out)
+{
+    m_state.fileCount = fileCount;
+    if (m_mode == Mode::Terminal)
+        m_redraw = std::thread([this] { redrawLoop(); });
+}
+
+ProgressDisplay::~ProgressDisplay()
+{
+    finish();
+}
+
+void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::string& text)
+{
+    using Phase = ProgressState::Phase;
+    static const std::string reading = "Reading ";
+    static const std::string uploading = "Uploading ";
+    std::lock_guard lock(m_mutex);
+    const Phase before = m_state.phase;
+    const int fileBefore = m_state.fileNumber;
+    m_state.done = done;
+    m_state.total = total;
+    if (text.starts_with(reading)) {
+        // The reports come in file order, one "Reading" each: the count is the file's place.
+        m_state.phase = Phase::Reading;
+        m_state.name = text.substr(reading.size());
+        ++m_state.fileNumber;
+        m_state.hashed = 0;
+        m_state.fileSize = 0;
+    } else if (text.starts_with(uploading)) {
+        m_state.phase = Phase::Uploading;
+        const auto now = std::chrono::steady_clock::now();
+        m_samples.emplace_back(now, done);
+        while (m_samples.size() > 2 && now - m_samples.front().first > rateWindow)
+            m_samples.pop_front();
+        const auto span = std::chrono::duration<double>(now - m_samples.front().first).count();
+        if (m_samples.size() >= 2 && span > 0)
+            m_state.rate = static_cast<double>(done - m_samples.front().second) / span;
+    } else {
+        m_state.phase = Phase::Creating;
+    }
+    changed(m_state.phase != before || m_state.fileNumber != fileBefore);
+}
+
+void ProgressDisplay::hashing(const std::string& name, std::int64_t hashed, std::int64_t size)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_state.phase != ProgressState::Phase::Reading || name != m_state.name)
+        return;
+    m_state.hashed = hashed;
+    m_state.fileSize = size;
+    changed(false);
+}
+
+void ProgressDisplay::changed(bool newPhase)
+{
+    if (m_mode == Mode::Lines && newPhase) {
+        std::string line;
+        if (m_state.phase == ProgressState::Phase::Creating)
+            line = "Creating secure link";
+        else
+            line = std::string(m_state.phase == ProgressState::Phase::Reading ? "Reading " : "Uploading ") +
+                   std::to_string(m_state.fileNumber) + "/" + std::to_string(m_state.fileCount) + " " +
+                   printable(m_state.name);
+        std::fprintf(m_out, "%s\n", line.c_str());
+        std::fflush(m_out);
+    } else if (m_mode == Mode::Terminal) {
+        m_dirty = true;
+        m_wake.notify_all();
+    }
+}
+
+void ProgressDisplay::finish()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_finished)
+            return;
+        m_finished = true;
+    }
+    m_wake.notify_all();
+    if (m_redraw.joinable())
+        m_redraw.join();
+    if (m_mode == Mode::Terminal && m_drawn) {
+        std::fputs("\r\033[K", m_out);
+        std::fflush(m_out);
+    }
+}
+
+void ProgressDisplay::redrawLoop()
+{
+    std::unique_lock lock(m_mutex);
+    std::optional<std::chrono::steady_clock::time_point> last;
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_dirty || m_finished; });
+        if (m_finished)
+            return;
+        if (last && m_wake.wait_until(lock, *last + redrawInterval, [this] { return m_finished; }))
+            return;
+        const ProgressState state = m_state;
+        m_dirty = false;
+        last = std::chrono::steady_clock::now();
+        lock.unlock();
+        draw(state);
+        lock.lock();
+    }
+}
+
+void ProgressDisplay::draw(const ProgressState& state)
+{
+    const std::string line = progressLine(state, width());
+    std::fprintf(m_out, "\r\033[K%s", line.c_str());
+    std::fflush(m_out);
+    m_drawn = true;
+}
+
+int ProgressDisplay::width() const
+{
+    winsize size{};
+    if (::ioctl(::fileno(m_out), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+        return size.ws_col;
+    return 80;
+}
+
+} // namespace quillane::cli

@@ -1,0 +1,78 @@
+// What quillane-send shows on standard error while it sends: one line redrawn on a terminal, plain lines elsewhere.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace quillane::cli {
+
+// "512 B", "10.0 MiB", "1.2 GiB".
+std::string humanBytes(std::int64_t bytes);
+// "0:07", "12:34", "1:02:03".
+std::string humanDuration(std::chrono::seconds duration);
+// The text with every control character (a file name may hold a line break or an escape) shown as "?".
+std::string printable(const std::string& text);
+
+// The state of a send as the progress line shows it.
+struct ProgressState {
+    enum class Phase { Reading, Uploading, Creating };
+    Phase phase = Phase::Reading;
+    std::string name;
+    int fileNumber = 0; // 1-based
+    int fileCount = 0;
+    std::int64_t done = 0;   // bytes of the whole send uploaded or found held
+    std::int64_t total = 0;  // bytes of the whole send
+    std::int64_t hashed = 0; // of the current file, during Reading
+    std::int64_t fileSize = 0;
+    std::optional<double> rate; // upload bytes a second, once known
+};
+
+// One line that fits width columns: phase, name and place, bar, percent of the whole send, bytes,
+// and while uploading the rate and the time left.
+std::string progressLine(const ProgressState& state, int width);
+
+// Turns the client's reports into what the user sees. Reports and the hashing observer are fed in on the
+// sending thread; on a terminal a thread of its own redraws the line at most ten times a second, so a
+// fast send costs no terminal writes and a slow one still shows its latest state.
+class ProgressDisplay {
+public:
+    enum class Mode { Silent, Lines, Terminal };
+
+    // out is standard error; fileCount the number of files to send.
+    ProgressDisplay(Mode mode, std::FILE* out, int fileCount);
+    ~ProgressDisplay();
+    ProgressDisplay(const ProgressDisplay&) = delete;
+    ProgressDisplay& operator=(const ProgressDisplay&) = delete;
+
+    void report(std::int64_t done, std::int64_t total, const std::string& text);
+    void hashing(const std::string& name, std::int64_t hashed, std::int64_t size);
+    // Stops redrawing and clears the line, so what follows starts on a clean line. Safe to call twice.
+    void finish();
+
+private:
+    void changed(bool newPhase);
+    void redrawLoop();
+    void draw(const ProgressState& state);
+    int width() const;
+
+    const Mode m_mode;
+    std::FILE* const m_out;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    ProgressState m_state;
+    bool m_dirty = false;
+    bool m_finished = false;
+    bool m_drawn = false;
+    // (time, bytes done) of the recent upload reports, for the rate.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::int64_t>> m_samples;
+    std::thread m_redraw;
+};
+
+} // namespace quillane::cli

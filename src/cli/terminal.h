@@ -1,0 +1,64 @@
+// What quillane-send needs from the process and the terminal: signals, the password prompt, the password file.
+#pragma once
+
+#include <atomic>
+#include <optional>
+#include <stdexcept>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+namespace quillane::cli {
+
+// Bad input of the command line that no option parser sees: exit code 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A file given to the command that cannot be read: exit code 3.
+class InputFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Turns SIGINT and SIGTERM into a stop request. The signals are blocked in every thread (call
+// blockStopSignals() first thing in main, before any thread exists) and taken by a thread of its own,
+// so the stop is requested outside any signal handler.
+class SignalWatcher {
+public:
+    static void blockStopSignals();
+
+    explicit SignalWatcher(std::stop_source stop);
+    ~SignalWatcher();
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+    bool signalled() const { return m_signalled; }
+    // Readable once a signal has come: lets a blocking read of the terminal end on Ctrl-C.
+    int signalledFd() const { return m_signalledPipe[0]; }
+
+private:
+    void watch();
+
+    std::stop_source m_stop;
+    int m_signalFd = -1;
+    int m_quitFd = -1; // an eventfd that ends the watch
+    int m_signalledPipe[2] = {-1, -1};
+    std::atomic<bool> m_signalled = false;
+    std::thread m_thread;
+};
+
+// Asks for the download password twice on the controlling terminal, without echo. Returns nothing when
+// a stop signal came meanwhile. Throws UsageError without a terminal or when the two differ.
+std::optional<std::string> askPassword(const SignalWatcher& watcher);
+
+// The first line of the file, without its line end; "-" is standard input. Returns nothing when a stop
+// signal came meanwhile. Throws InputFileError.
+std::optional<std::string> readPasswordFile(const std::string& path, const SignalWatcher& watcher);
+
+// Throws InputFileError unless path names a regular file that can be opened for reading. Never blocks
+// on a FIFO. The sentences match the client's, naming the file as the user gave it.
+void checkReadableFile(const std::string& path);
+
+} // namespace quillane::cli

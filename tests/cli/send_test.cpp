@@ -1,0 +1,451 @@
+// quillane-send as a user runs it: against the real devserver and keyring, or a scripted service.
+#include "devserverfixture.h"
+#include "loopbackserver.h"
+#include "scriptedservice.h"
+#include "sendprocess.h"
+#include "store.h"
+#include "tempdir.h"
+
+#include <QString>
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sys/stat.h>
+
+namespace quillane::test {
+namespace {
+
+constexpr std::int64_t chunk = 6 * 1024 * 1024;
+const std::string noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
+                               "that your plan includes the API.";
+
+std::string withKey(const std::string& key)
+{
+    return "QUILLANE_API_KEY=" + key;
+}
+
+SendRun inEnvironment(std::vector<std::string> entries)
+{
+    SendRun run;
+    run.environment = std::move(entries);
+    return run;
+}
+
+bool hasControlCharacterBesidesLineEnds(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\n') || byte == 0x7F;
+    });
+}
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// One GET on the loopback server at base (http://127.0.0.1:PORT).
+httplib::Result get(const std::string& base, const std::string& path)
+{
+    httplib::Client client(base);
+    client.set_connection_timeout(10);
+    client.set_read_timeout(30);
+    return client.Get(path);
+}
+
+// Holds every chunk check until opened (or a minute passes, so a broken test cannot hang its server).
+class CheckGate {
+public:
+    void wait()
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait_for(lock, std::chrono::minutes(1), [this] { return m_open; });
+    }
+    void open()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+};
+
+class SendCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The keychain entry and the server are the window's: each test starts with neither.
+        Store::setApiKey(QString());
+        Store::setServer(QString());
+        ASSERT_TRUE(Store::apiKey().isEmpty());
+    }
+
+    TempDir files;
+};
+
+TEST_F(SendCommandTest, PrintsOnlyTheLinkWhoseFilesDownloadByteForByteAndASecondSendUploadsNothing)
+{
+    RunningDevServer server;
+    const std::string a = files.writePattern("a.bin", chunk + 10, 1);
+    const std::string b = files.write("b.txt", "bravo");
+
+    const SendResult first = runSend({"-s", server.url(), a, b}, inEnvironment({withKey("qk_live_1")}));
+
+    ASSERT_EQ(first.code, 0) << first.err;
+    ASSERT_TRUE(first.out.starts_with(server.url() + "/t/")) << first.out;
+    ASSERT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 1) << "the link and a line end, nothing else";
+    ASSERT_TRUE(first.out.ends_with("\n"));
+    const std::string link = first.out.substr(0, first.out.size() - 1);
+    EXPECT_EQ(linesOf(first.err),
+              (std::vector<std::string>{"Reading 1/2 a.bin", "Uploading 1/2 a.bin", "Reading 2/2 b.txt",
+                                        "Uploading 2/2 b.txt", "Creating secure link"}));
+    EXPECT_FALSE(hasControlCharacterBesidesLineEnds(first.err)) << "standard error is not a terminal";
+
+    const auto page = get(server.url(), link.substr(server.url().size()));
+    ASSERT_TRUE(page && page->status == 200);
+    std::map<std::string, std::string> expected{{"a.bin", readFile(a)}, {"b.txt", readFile(b)}};
+    const std::regex anchor("<a href=\"(/t/[^\"]+)\">([^<]+)</a>");
+    int downloaded = 0;
+    for (std::sregex_iterator it(page->body.begin(), page->body.end(), anchor), end; it != end; ++it) {
+        const auto file = get(server.url(), (*it)[1]);
+        ASSERT_TRUE(file) << (*it)[1];
+        EXPECT_EQ(file->body, expected.at((*it)[2])) << (*it)[2];
+        ++downloaded;
+    }
+    EXPECT_EQ(downloaded, 2);
+
+    const SendResult second =
+        runSend({"--json", "-q", "-s", server.url(), a, b}, inEnvironment({withKey("qk_live_1")}));
+
+    ASSERT_EQ(second.code, 0) << second.err;
+    EXPECT_EQ(second.err, "") << "--quiet";
+    ASSERT_TRUE(second.out.ends_with("}\n"));
+    const auto json = nlohmann::json::parse(second.out);
+    EXPECT_TRUE(json.at("url").get<std::string>().starts_with(server.url() + "/t/"));
+    EXPECT_NE(json.at("url"), link) << "a new transfer";
+    EXPECT_EQ(json.at("files"), nlohmann::json::parse(R"([{"name":"a.bin","size":6291466,"chunks":2},
+                                                         {"name":"b.txt","size":5,"chunks":1}])"));
+    EXPECT_EQ(json.at("bytes_uploaded"), 0);
+    EXPECT_EQ(json.at("bytes_held"), chunk + 15);
+    EXPECT_EQ(server.requestLines("PUT ", 2).size(), 3u) << "only the first send uploaded, its three chunks";
+}
+
+// One row per cause: its exit code and its sentence on standard error, nothing on standard output.
+struct ExitRow {
+    const char* name;
+    std::vector<std::string> arguments; // {server}, {file}, {missing}, {folder}, {fifo} are filled in
+    std::string key;                    // in the environment; empty: none
+    int code;
+    std::string message; // what the last line of standard error starts with, after "quillane-send: "
+    std::vector<std::string> serverArguments = {};
+};
+
+void PrintTo(const ExitRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ExitCodeTest : public SendCommandTest, public ::testing::WithParamInterface<ExitRow> {};
+
+TEST_P(ExitCodeTest, SaysWhatWentWrong)
+{
+    const ExitRow& row = GetParam();
+    RunningDevServer server(row.serverArguments);
+    RefusingPort refusing;
+    const std::string file = files.write("a.txt", "alpha");
+    const std::string fifo = (files.path() / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string missing = (files.path() / "missing.txt").string();
+    const std::map<std::string, std::string> fills{
+        {"{server}", server.url()}, {"{refusing}", refusing.baseUrl()},  {"{file}", file},
+        {"{missing}", missing},     {"{folder}", files.path().string()}, {"{fifo}", fifo}};
+    const auto filled = [&](std::string text) {
+        for (const auto& [name, value] : fills) {
+            for (std::size_t at; (at = text.find(name)) != std::string::npos;)
+                text.replace(at, name.size(), value);
+        }
+        return text;
+    };
+    std::vector<std::string> arguments;
+    for (const std::string& argument : row.arguments)
+        arguments.push_back(filled(argument));
+    SendRun run;
+    if (!row.key.empty())
+        run.environment.push_back(withKey(row.key));
+
+    const SendResult result = runSend(arguments, run);
+
+    EXPECT_EQ(result.code, row.code) << result.err;
+    EXPECT_EQ(result.out, "");
+    const auto lines = linesOf(result.err);
+    const std::string expected = "quillane-send: " + filled(row.message);
+    EXPECT_TRUE(
+        std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(expected); }))
+        << "expected a line starting with: " << expected << "\nstandard error:\n"
+        << result.err;
+    if (!row.key.empty()) {
+        EXPECT_EQ(result.err.find(row.key), std::string::npos) << "the key is shown";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ExitCodeTest,
+    ::testing::Values(
+        ExitRow{"UnknownOption", {"--colour", "{file}"}, "k1", 2, "The following argument was not expected: --colour"},
+        ExitRow{"NoFile", {"-s", "{server}"}, "k1", 2, "FILE is required"},
+        ExitRow{"DaysWithADecimalPoint",
+                {"-s", "{server}", "-d", "1.5", "{file}"},
+                "k1",
+                2,
+                "--days takes a whole number of days, not \u201C1.5\u201D."},
+        ExitRow{"DaysInWords",
+                {"-s", "{server}", "--days=seven", "{file}"},
+                "k1",
+                2,
+                "--days takes a whole number of days, not \u201Cseven\u201D."},
+        ExitRow{"DaysBeyondSixtyFourBits",
+                {"-s", "{server}", "-d", "9223372036854775808", "{file}"},
+                "k1",
+                2,
+                "--days takes a whole number of days"},
+        ExitRow{"ServerNotAWebAddress",
+                {"-s", "quillane.example", "{file}"},
+                "k1",
+                2,
+                "The server address is not a valid web address."},
+        ExitRow{"PlainHttpToAnotherMachine",
+                {"-s", "http://quillane.example", "{file}"},
+                "k1",
+                2,
+                "Use an https:// server address: the API key is never sent unencrypted."},
+        ExitRow{"BothPasswordOptions",
+                {"-s", "{server}", "-p", "--password-file", "{file}", "{file}"},
+                "k1",
+                2,
+                "Give --password or --password-file, not both."},
+        ExitRow{"PasswordWithoutATerminal",
+                {"-s", "{server}", "-p", "{file}"},
+                "k1",
+                2,
+                "--password asks on a terminal, and there is none: use --password-file."},
+        ExitRow{"ServiceUnreachable", {"-s", "{refusing}", "{file}"}, "k1", 1, "The connection to the server failed: "},
+        ExitRow{"MissingFile",
+                {"-s", "{server}", "{file}", "{missing}"},
+                "k1",
+                3,
+                "Could not open \u201C{missing}\u201D: No such file or directory"},
+        ExitRow{"Folder", {"-s", "{server}", "{folder}"}, "k1", 3, "\u201C{folder}\u201D is not a regular file."},
+        ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, "k1", 3, "\u201C{fifo}\u201D is not a regular file."},
+        ExitRow{"MissingPasswordFile",
+                {"-s", "{server}", "--password-file", "{missing}", "{file}"},
+                "k1",
+                3,
+                "Could not open \u201C{missing}\u201D: No such file or directory"},
+        ExitRow{"NoKey", {"-s", "{server}", "{file}"}, "", 4, noKey},
+        ExitRow{"KeyRefused", {"-s", "{server}", "{file}"}, "qk_wrong", 4, keyRefused, {"--key", "qk_right"}},
+        ExitRow{"KeyWithAControlCharacter",
+                {"-s", "{server}", "{file}"},
+                "qk\x1b[2Jkey",
+                4,
+                "The API key contains characters that are not allowed."}),
+    [](const ::testing::TestParamInfo<ExitRow>& row) { return std::string(row.param.name); });
+
+TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntry)
+{
+    RunningDevServer server({"--key", "qk_from_keychain"});
+    const std::string file = files.write("a.txt", "alpha");
+    Store::setApiKey(QStringLiteral("qk_from_keychain"));
+    ASSERT_EQ(Store::apiKey(), QStringLiteral("qk_from_keychain")) << "the test keyring is not there";
+
+    const SendResult fromKeychain = runSend({"-q", "-s", server.url(), file});
+    EXPECT_EQ(fromKeychain.code, 0) << fromKeychain.err;
+    const SendResult emptyVariable = runSend({"-q", "-s", server.url(), file}, inEnvironment({"QUILLANE_API_KEY="}));
+    EXPECT_EQ(emptyVariable.code, 0) << "an empty variable counts as unset: " << emptyVariable.err;
+    const SendResult variableFirst = runSend({"-q", "-s", server.url(), file}, inEnvironment({withKey("qk_other")}));
+    EXPECT_EQ(variableFirst.code, 4) << "the variable wins over the keychain";
+
+    // No keychain at all: no session bus to reach it on.
+    const std::string noBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (files.path() / "no-bus").string();
+    const SendResult withoutKeychain = runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus}));
+    EXPECT_EQ(withoutKeychain.code, 4);
+    EXPECT_EQ(withoutKeychain.err, "quillane-send: " + noKey + "\n");
+    const SendResult variableWithoutKeychain =
+        runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus, withKey("qk_from_keychain")}));
+    EXPECT_EQ(variableWithoutKeychain.code, 0) << variableWithoutKeychain.err;
+}
+
+TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
+{
+    RunningDevServer server;
+    const std::string file = files.write("a.txt", "alpha");
+    Store::setServer(QString::fromStdString(server.url()));
+
+    const SendResult result = runSend({"-q", file}, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with(server.url() + "/t/")) << result.out;
+}
+
+TEST_F(SendCommandTest, KeyQuotedBackByTheServiceIsHidden)
+{
+    const std::string key = "qk_secret_4711";
+    ScriptedService service;
+    service.onCheck = [&](const RecordedRequest&) {
+        return ScriptedResponse::json(500, R"({"error":{"message":"Key )" + key + R"( is over its quota."}})");
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    const std::string file = files.write("a.txt", "alpha");
+
+    const SendResult result = runSend({"-s", server.baseUrl(), file}, inEnvironment({withKey(key)}));
+
+    EXPECT_EQ(result.code, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.ends_with("quillane-send: Key \u2022\u2022\u2022\u2022 is over its quota.\n")) << result.err;
+    EXPECT_EQ(result.err.find(key), std::string::npos);
+}
+
+// What the options put into the transfer request.
+struct OptionRow {
+    const char* name;
+    std::vector<std::string> arguments; // {passwordFile} is filled in
+    std::string input;                  // standard input
+    nlohmann::json expected;            // the transfer body without "files"
+};
+
+void PrintTo(const OptionRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TransferOptionTest : public SendCommandTest, public ::testing::WithParamInterface<OptionRow> {};
+
+TEST_P(TransferOptionTest, ReachTheTransferRequest)
+{
+    const OptionRow& row = GetParam();
+    ScriptedService service;
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    const std::string file = files.write("a.txt", "alpha");
+    const std::string passwordFile = files.write("password.txt", "pass word \r\nsecond line\n");
+    std::vector<std::string> arguments{"-q", "-s", server.baseUrl()};
+    for (const std::string& argument : row.arguments)
+        arguments.push_back(argument == "{passwordFile}" ? passwordFile : argument);
+    arguments.push_back(file);
+    SendRun run = inEnvironment({withKey("k1")});
+    run.input = row.input;
+
+    const SendResult result = runSend(arguments, run);
+
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, service.link + "\n");
+    nlohmann::json body;
+    for (const RecordedRequest& request : server.requests()) {
+        if (request.target == "/quillane/api/v1/transfers")
+            body = nlohmann::json::parse(request.body);
+    }
+    ASSERT_TRUE(body.is_object());
+    body.erase("files");
+    EXPECT_EQ(body, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, TransferOptionTest,
+    ::testing::Values(OptionRow{"Defaults", {}, "", {{"expiry_days", 14}}},
+                      OptionRow{"RecipientsTrimmed",
+                                {"-t", " \tann@example.com, bo@example.com \n"},
+                                "",
+                                {{"recipients", "ann@example.com, bo@example.com"}, {"expiry_days", 14}}},
+                      OptionRow{"DaysWithAPlusSign", {"--days", "+7"}, "", {{"expiry_days", 7}}},
+                      OptionRow{"ZeroDaysSendNoExpiry", {"-d", "0"}, "", nlohmann::json::object()},
+                      OptionRow{"NegativeDaysSendNoExpiry", {"--days=-3"}, "", nlohmann::json::object()},
+                      OptionRow{
+                          "Subject", {"--subject", "Q3 figures"}, "", {{"subject", "Q3 figures"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFileFirstLineWithoutItsLineEnd",
+                                {"--password-file", "{passwordFile}"},
+                                "",
+                                {{"password", "pass word "}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFromStandardInput",
+                                {"--password-file", "-"},
+                                "from stdin\nnot this\n",
+                                {{"password", "from stdin"}, {"expiry_days", 14}}}),
+    [](const ::testing::TestParamInfo<OptionRow>& row) { return std::string(row.param.name); });
+
+TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
+{
+    CheckGate gate;
+    ScriptedService service;
+    service.onCheck = [&](const RecordedRequest& request) {
+        gate.wait();
+        return service.answerCheck(request);
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    const std::string file = files.writePattern("big.bin", 3 * chunk + 1, 3);
+    SendRun run = inEnvironment({withKey("k1")});
+    run.terminal = true;
+
+    SendProcess send({"-s", server.baseUrl(), file}, run);
+    // The check is held: the hashing pass is over, and the line must show what it did.
+    const std::regex hashedLine(
+        "\r\x1b\\[KReading 1/1 big\\.bin \\[\\.+\\]   0%  hashed (6|12|18)\\.0 MiB of 18\\.0 MiB");
+    const bool moved = send.waitForError([&](const std::string& text) { return std::regex_search(text, hashedLine); });
+    gate.open();
+    ASSERT_TRUE(moved) << send.err();
+    ASSERT_EQ(send.wait(), 0) << send.err();
+
+    const std::string terminal = send.err();
+    EXPECT_NE(terminal.find("\r\x1b[KUploading 1/1 big.bin ["), std::string::npos) << terminal;
+    EXPECT_TRUE(terminal.ends_with("\r\x1b[K")) << "the line is cleared at the end";
+    EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line, redrawn in place";
+    EXPECT_EQ(send.out(), service.link + "\n");
+}
+
+TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWholeChunks)
+{
+    RunningDevServer server;
+    const std::string key = "qk_live_interrupted";
+    const int chunksInFile = 16;
+    const std::string file = files.writePattern("big.bin", chunksInFile * chunk, 4);
+    SendProcess send({"-s", server.url(), file}, inEnvironment({withKey(key)}));
+    ASSERT_TRUE(server.process().waitForLine([](const std::string& line) { return line.starts_with("PUT "); },
+                                             std::chrono::seconds(30)))
+        << send.err();
+    // A stalled service: the next upload hangs until the command gives up on it.
+    ::kill(server.process().pid(), SIGSTOP);
+    const std::string arguments = readFile("/proc/" + std::to_string(send.pid()) + "/cmdline");
+    EXPECT_EQ(arguments.find(key), std::string::npos);
+
+    ::kill(send.pid(), SIGINT);
+    // Bounded only so that a hang fails; the stop itself wakes the request at once.
+    const int code = send.wait(std::chrono::seconds(10));
+    ::kill(server.process().pid(), SIGCONT);
+
+    EXPECT_EQ(code, 130) << send.err();
+    EXPECT_EQ(send.out(), "");
+    EXPECT_TRUE(send.err().ends_with("quillane-send: The send was stopped.\n")) << send.err();
+    server.stop();
+    int chunks = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.data() / "chunks")) {
+        if (!entry.is_regular_file())
+            continue;
+        EXPECT_EQ(sha256sumOf(entry.path()), entry.path().filename().string());
+        EXPECT_EQ(std::filesystem::file_size(entry.path()), static_cast<std::uintmax_t>(chunk));
+        ++chunks;
+    }
+    EXPECT_GE(chunks, 1);
+    EXPECT_LT(chunks, chunksInFile);
+}
+
+} // namespace
+} // namespace quillane::test

@@ -1,0 +1,196 @@
+// Runs quillane-send as a child process.
+#include "sendprocess.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <pty.h>
+#include <stdexcept>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace quillane::test {
+namespace {
+
+std::vector<char*> pointers(std::vector<std::string>& texts)
+{
+    std::vector<char*> result;
+    for (std::string& text : texts)
+        result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+std::vector<std::string> environmentFor(const std::vector<std::string>& given)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text(*entry);
+        const std::string name = text.substr(0, text.find('=') + 1);
+        if (name == "QUILLANE_API_KEY=" ||
+            std::any_of(given.begin(), given.end(), [&](const std::string& g) { return g.starts_with(name); }))
+            continue;
+        environment.push_back(text);
+    }
+    environment.insert(environment.end(), given.begin(), given.end());
+    return environment;
+}
+
+} // namespace
+
+SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
+{
+    std::vector<std::string> argv{sendProgram};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment = environmentFor(run.environment);
+    // Everything the child needs is made before fork: after it, only async-signal-safe calls.
+    std::vector<char*> argp = pointers(argv);
+    std::vector<char*> envp = pointers(environment);
+
+    int out[2];
+    int err[2] = {-1, -1};
+    int in[2] = {-1, -1};
+    if (::pipe2(out, O_CLOEXEC) != 0 ||
+        (!run.terminal && (::pipe2(err, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0)))
+        throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+    const pid_t parent = ::getpid();
+    int master = -1;
+    if (run.terminal) {
+        winsize size{};
+        size.ws_col = 100;
+        size.ws_row = 24;
+        m_pid = ::forkpty(&master, nullptr, nullptr, &size);
+    } else {
+        m_pid = ::fork();
+    }
+    if (m_pid < 0)
+        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
+    if (m_pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        ::dup2(out[1], STDOUT_FILENO);
+        if (!run.terminal) {
+            ::dup2(err[1], STDERR_FILENO);
+            ::dup2(in[0], STDIN_FILENO);
+        }
+        ::execve(argp[0], argp.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded); });
+    if (run.terminal) {
+        m_errReader = std::thread([this, master] { read(master, m_err, m_errEnded); });
+    } else {
+        ::close(err[1]);
+        ::close(in[0]);
+        m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded); });
+        m_inputWriter = std::thread([fd = in[1], input = std::move(run.input)] {
+            std::size_t written = 0;
+            while (written < input.size()) {
+                const ssize_t n = ::write(fd, input.data() + written, input.size() - written);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                written += static_cast<std::size_t>(n);
+            }
+            ::close(fd);
+        });
+    }
+}
+
+SendProcess::~SendProcess()
+{
+    if (!m_reaped) {
+        ::kill(m_pid, SIGKILL);
+        wait(std::chrono::seconds(10));
+    }
+    for (std::thread* thread : {&m_outReader, &m_errReader, &m_inputWriter}) {
+        if (thread->joinable())
+            thread->join();
+    }
+}
+
+void SendProcess::read(int fd, std::string& into, bool& ended)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // a pseudo-terminal whose last user closed it reports EIO
+        const std::lock_guard lock(m_mutex);
+        into.append(buffer, static_cast<std::size_t>(n));
+        m_changed.notify_all();
+    }
+    ::close(fd);
+    const std::lock_guard lock(m_mutex);
+    ended = true;
+    m_changed.notify_all();
+}
+
+int SendProcess::wait(std::chrono::milliseconds timeout)
+{
+    if (m_reaped)
+        return m_code;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid)
+            break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(m_pid, SIGKILL);
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            m_reaped = true;
+            m_code = -1;
+            return m_code;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    m_reaped = true;
+    m_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // Its output ends with it; the pseudo-terminal may hold a last piece a moment longer.
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_outEnded && m_errEnded; });
+    return m_code;
+}
+
+bool SendProcess::waitForError(const std::function<bool(const std::string&)>& matches,
+                               std::chrono::milliseconds timeout)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, timeout, [&] { return matches(m_err) || m_errEnded; }) && matches(m_err);
+}
+
+std::string SendProcess::out() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_out;
+}
+
+std::string SendProcess::err() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_err;
+}
+
+SendResult runSend(std::vector<std::string> arguments, SendRun run)
+{
+    SendProcess process(std::move(arguments), std::move(run));
+    SendResult result;
+    result.code = process.wait();
+    result.out = process.out();
+    result.err = process.err();
+    return result;
+}
+
+} // namespace quillane::test

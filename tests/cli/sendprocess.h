@@ -1,0 +1,71 @@
+// Runs the quillane-send program as a child process, its output read as it comes.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace quillane::test {
+
+// The program under test, passed in by the build.
+inline const char* const sendProgram = QUILLANE_SEND_PROGRAM;
+
+struct SendRun {
+    // "NAME=value" entries replace inherited ones; QUILLANE_API_KEY is never inherited.
+    std::vector<std::string> environment;
+    // Standard error (and standard input) on a pseudo-terminal of 100 columns instead of pipes.
+    bool terminal = false;
+    // What standard input holds (pipes only).
+    std::string input;
+};
+
+// Starts at construction. Destroying it kills the program if it still runs.
+class SendProcess {
+public:
+    SendProcess(std::vector<std::string> arguments, SendRun run = {});
+    ~SendProcess();
+    SendProcess(const SendProcess&) = delete;
+    SendProcess& operator=(const SendProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // Waits up to timeout for the program to end and returns its exit code (128 + signal when a signal
+    // ended it); -1, after killing it, when it did not end in time.
+    int wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Waits until standard error (or the terminal) holds text that matches, or timeout passes.
+    bool waitForError(const std::function<bool(const std::string&)>& matches,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    std::string out() const;
+    std::string err() const;
+
+private:
+    void read(int fd, std::string& into, bool& ended);
+
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+    int m_code = -1;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_out;
+    std::string m_err;
+    bool m_outEnded = false;
+    bool m_errEnded = false;
+    std::thread m_outReader;
+    std::thread m_errReader;
+    std::thread m_inputWriter;
+};
+
+// Runs the program to its end.
+struct SendResult {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+SendResult runSend(std::vector<std::string> arguments, SendRun run = {});
+
+} // namespace quillane::test

@@ -116,22 +116,14 @@ void DropView::dropEvent(QDropEvent* event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    // Called through a copy: the handler may replace itself while it runs.
-    if (m_onDrop) {
-        const DropHandler handler = m_onDrop;
-        handler(paths);
-    }
+    emit dropped(paths);
 }
 
 void DropView::mousePressEvent(QMouseEvent* event)
 {
     // Every press counts, whatever the button, and on the press rather than the release.
     event->accept();
-    // Called through a copy: the handler may replace itself while it runs.
-    if (m_onClick) {
-        const ClickHandler handler = m_onClick;
-        handler();
-    }
+    emit clicked();
 }
 
 } // namespace quillane

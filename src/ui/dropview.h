@@ -4,27 +4,17 @@
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 namespace quillane {
 
-// Knows nothing of sending: it hands the paths of dropped files to onDrop and a press to onClick.
+// Knows nothing of sending: it reports the paths of dropped files and presses as signals.
 // Only drags that carry at least one local file are accepted, and only while one hovers does the
 // border take the accent colour.
 class DropView : public QWidget {
     Q_OBJECT
 
 public:
-    using DropHandler = std::function<void(const QStringList& paths)>;
-    using ClickHandler = std::function<void()>;
-
     explicit DropView(QWidget* parent = nullptr);
-
-    // Setting a handler replaces (and releases) the one held before; an empty handler is allowed.
-    void setOnDrop(DropHandler handler) { m_onDrop = std::move(handler); }
-    const DropHandler& onDrop() const { return m_onDrop; }
-    void setOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
-    const ClickHandler& onClick() const { return m_onClick; }
 
     bool isHighlighted() const { return m_highlighted; }
     QColor borderColour() const;
@@ -38,6 +28,12 @@ public:
     // A symbolic link counts as what it points to but is delivered under its own path.
     static QStringList droppablePaths(const QList<QUrl>& urls);
 
+signals:
+    // After a drop that yielded at least one file.
+    void dropped(const QStringList& paths);
+    // On a press, not the release.
+    void clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -48,8 +44,6 @@ protected:
 private:
     void setHighlighted(bool highlighted);
 
-    DropHandler m_onDrop;
-    ClickHandler m_onClick;
     bool m_highlighted = false;
 };
 

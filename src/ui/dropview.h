@@ -9,7 +9,9 @@ namespace quillane {
 
 // Knows nothing of sending: it reports the paths of dropped files and presses as signals.
 // Only drags that carry at least one local file are accepted, and only while one hovers does the
-// border take the accent colour.
+// border take the accent colour. It takes the keyboard focus like a button: Space presses it, and a
+// ring in the palette's highlight colour shows the focus when it came from the keyboard. Assistive
+// technology sees it as a button whose press action is a click.
 class DropView : public QWidget {
     Q_OBJECT
 
@@ -23,6 +25,9 @@ public:
     static QColor restBorderColour();
     static constexpr qreal cornerRadius = 10.0;
     static constexpr qreal borderWidth = 1.0;
+    static constexpr qreal focusRingWidth = 2.0;
+
+    bool showsFocusRing() const { return hasFocus() && m_focusRing; }
 
     // The paths among urls that a drop delivers: local files that exist and are not folders, in order.
     // A symbolic link counts as what it points to but is delivered under its own path.
@@ -31,7 +36,7 @@ public:
 signals:
     // After a drop that yielded at least one file.
     void dropped(const QStringList& paths);
-    // On a press, not the release.
+    // On a press of the primary mouse button (not the release), or of Space.
     void clicked();
 
 protected:
@@ -40,11 +45,15 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHighlighted(bool highlighted);
 
     bool m_highlighted = false;
+    bool m_focusRing = false;
 };
 
 } // namespace quillane

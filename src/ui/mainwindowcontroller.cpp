@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 #include <algorithm>
 
@@ -42,6 +43,9 @@ MainWindowController::MainWindowController(SettingsStore& settings, QObject* par
     connect(m_ui.drop, &DropView::clicked, this, &MainWindowController::chooseFiles);
     connect(m_ui.sendButton, &QPushButton::clicked, this, &MainWindowController::startOrCancel);
     connect(m_ui.copyButton, &QPushButton::clicked, this, &MainWindowController::copyLink);
+    // The chooser from anywhere in the window, as a click on the drop zone opens it.
+    auto* open = new QShortcut(QKeySequence::Open, m_ui.window.get());
+    connect(open, &QShortcut::activated, this, &MainWindowController::chooseFiles);
     // Return anywhere in the window presses the send button, as a default button does in a dialog.
     m_ui.window->installEventFilter(this);
 }
@@ -77,18 +81,19 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
 void MainWindowController::setPending(const QStringList& paths)
 {
     m_pending = paths;
-    if (paths.isEmpty()) {
-        m_ui.dropLabel->setText(Look::dropPrompt());
-        return;
+    QString text = Look::dropPrompt();
+    if (!paths.isEmpty()) {
+        const bool one = paths.size() == 1;
+        text = QString::number(paths.size()) + QStringLiteral(" file");
+        if (!one)
+            text += QLatin1Char('s');
+        text += QStringLiteral(" ready — ") + QFileInfo(paths.first()).fileName();
+        if (!one)
+            text += QStringLiteral(", …");
     }
-    const bool one = paths.size() == 1;
-    QString text = QString::number(paths.size()) + QStringLiteral(" file");
-    if (!one)
-        text += QLatin1Char('s');
-    text += QStringLiteral(" ready — ") + QFileInfo(paths.first()).fileName();
-    if (!one)
-        text += QStringLiteral(", …");
     m_ui.dropLabel->setText(text);
+    // What a screen reader says about the zone follows what it shows.
+    m_ui.drop->setAccessibleDescription(text);
 }
 
 void MainWindowController::alert(const QString& message)

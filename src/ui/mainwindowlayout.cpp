@@ -155,7 +155,8 @@ MainWindowLayout::MainWindowLayout()
 
     drop = new DropView(content);
     drop->setObjectName(QStringLiteral("drop"));
-    drop->setAccessibleName(QStringLiteral("Files to send"));
+    drop->setAccessibleName(QStringLiteral("Choose files to send"));
+    drop->setAccessibleDescription(Look::dropPrompt());
     place(drop, 16, 280, 528, 116);
     dropLabel = new ElidedLabel(drop);
     dropLabel->setObjectName(QStringLiteral("dropLabel"));
@@ -204,7 +205,8 @@ MainWindowLayout::MainWindowLayout()
     copyButton->hide();
 
     QWidget::setTabOrder(keyField, serverField);
-    QWidget::setTabOrder(serverField, recipientsField);
+    QWidget::setTabOrder(serverField, drop);
+    QWidget::setTabOrder(drop, recipientsField);
     QWidget::setTabOrder(recipientsField, passwordField);
     QWidget::setTabOrder(passwordField, daysField);
     QWidget::setTabOrder(daysField, sendButton);

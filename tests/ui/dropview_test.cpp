@@ -212,7 +212,7 @@ TEST_F(DropFixture, CornersAreRounded)
     m_view.setParent(nullptr);
 }
 
-TEST(DropViewClicks, EveryPressIsAClick)
+TEST(DropViewClicks, OnlyAPrimaryPressIsAClick)
 {
     DropView view;
     view.resize(200, 100);
@@ -223,8 +223,10 @@ TEST(DropViewClicks, EveryPressIsAClick)
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
     EXPECT_EQ(clicks.count(), 2);
-    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks.count(), 3) << "any button";
+    for (const Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton, Qt::BackButton}) {
+        QTest::mouseClick(&view, other, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_EQ(clicks.count(), 2) << "button " << other;
+    }
 }
 
 } // namespace

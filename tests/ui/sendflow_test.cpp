@@ -420,6 +420,9 @@ TEST_F(SendFlowTest, WhileASendRunsTheButtonAndTheChooserDoNothing)
     });
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_FALSE(answerChooser([&] { emit window().drop()->clicked(); }, QDir(), {}).shown);
+    EXPECT_FALSE(
+        answerChooser([&] { QTest::keyClick(window().keyField(), Qt::Key_O, Qt::ControlModifier); }, QDir(), {}).shown)
+        << "nor Ctrl+O";
     EXPECT_EQ(WindowState::of(window()), changedForm);
 
     held.release();

@@ -232,12 +232,12 @@ TEST_F(WindowTest, FieldsAreNamedByTheirCaptions)
     EXPECT_EQ(m_controller->sendButton()->accessibleName(), QStringLiteral("Upload & get secure link"));
 }
 
-TEST_F(WindowTest, TabGoesThroughTheFormToTheSendButton)
+TEST_F(WindowTest, TabGoesThroughTheFormAndTheDropZoneToTheSendButton)
 {
     showActive();
     m_controller->keyField()->setFocus();
-    const QStringList expected = {"serverField", "recipientsField", "passwordField",
-                                  "daysField",   "sendButton",      "keyField"};
+    const QStringList expected = {"serverField", "drop",       "recipientsField", "passwordField",
+                                  "daysField",   "sendButton", "keyField"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

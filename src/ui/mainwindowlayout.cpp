@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -85,6 +86,41 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& title, 
     return button;
 }
 
+// The light look the design's colours were chosen for, whatever the desktop's theme: on a dark theme
+// the navy title and the grey texts would otherwise land on a dark window. Every role of every group
+// is set, so nothing of the theme's palette shows through.
+QPalette lightPalette()
+{
+    const QColor window(0xef, 0xef, 0xef);
+    const QColor text(Qt::black);
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::Base, disabled ? window : QColor(Qt::white));
+        palette.setColor(group, QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+        palette.setColor(group, QPalette::Text, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
+        palette.setColor(group, QPalette::Button, window);
+        palette.setColor(group, QPalette::ButtonText, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+        palette.setColor(group, QPalette::Mid, QColor(0xb8, 0xb8, 0xb8));
+        palette.setColor(group, QPalette::Dark, disabled ? disabledText : QColor(0x9f, 0x9f, 0x9f));
+        palette.setColor(group, QPalette::Shadow, disabled ? QColor(0xb1, 0xb1, 0xb1) : QColor(0x76, 0x76, 0x76));
+        palette.setColor(group, QPalette::Highlight, disabled ? QColor(0x91, 0x91, 0x91) : QColor(0x30, 0x8c, 0xc6));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::Link, Qt::blue);
+        palette.setColor(group, QPalette::LinkVisited, Qt::magenta);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        palette.setColor(group, QPalette::ToolTipText, text);
+    }
+    return palette;
+}
+
 } // namespace
 
 namespace Look {
@@ -125,6 +161,8 @@ MainWindowLayout::MainWindowLayout()
                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                     Qt::WindowCloseButtonHint);
     window->setObjectName(QStringLiteral("mainWindow"));
+    // Before any control exists, so that each inherits it.
+    window->setPalette(lightPalette());
     window->setWindowTitle(windowTitle);
     window->setWindowIcon(applicationIcon());
     window->setFixedSize(Look::contentWidth, Look::contentHeight);

@@ -46,6 +46,10 @@ MainWindowController::MainWindowController(SettingsStore& settings, QObject* par
     // The chooser from anywhere in the window, as a click on the drop zone opens it.
     auto* open = new QShortcut(QKeySequence::Open, m_ui.window.get());
     connect(open, &QShortcut::activated, this, &MainWindowController::chooseFiles);
+    connect(&m_notifier, &DesktopNotifier::activated, this, [this] {
+        m_ui.window->setWindowState(m_ui.window->windowState() & ~Qt::WindowMinimized);
+        showWindow();
+    });
     // Return anywhere in the window presses the send button, as a default button does in a dialog.
     m_ui.window->installEventFilter(this);
 }
@@ -177,6 +181,7 @@ void MainWindowController::showSucceeded(const QString& link)
     m_ui.resultField->show();
     m_ui.copyButton->show();
     m_ui.sendButton->setEnabled(true);
+    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), link);
 }
 
 void MainWindowController::showFailed(const QString& message)
@@ -186,6 +191,14 @@ void MainWindowController::showFailed(const QString& message)
     Look::setTextColour(m_ui.statusLabel, Look::failureRed());
     m_ui.statusLabel->setText(message);
     m_ui.sendButton->setEnabled(true);
+    // What the status line shows, word for word.
+    notifyIfOutOfSight(QStringLiteral("The send failed"), m_ui.statusLabel->text());
+}
+
+void MainWindowController::notifyIfOutOfSight(const QString& summary, const QString& body)
+{
+    if (!m_ui.window->isActiveWindow())
+        m_notifier.notify(summary, body);
 }
 
 void MainWindowController::endSend()

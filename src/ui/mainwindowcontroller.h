@@ -1,6 +1,7 @@
 // The one window's behaviour: the send flow behind its controls.
 #pragma once
 
+#include "desktopnotifier.h"
 #include "mainwindowlayout.h"
 
 #include <QObject>
@@ -83,9 +84,12 @@ private:
     void showFailed(const QString& message);
     // Ends the finished send's task and leaves the running state.
     void endSend();
+    // A desktop notification of how the send ended, unless the user is looking at the window.
+    void notifyIfOutOfSight(const QString& summary, const QString& body);
 
     SettingsStore& m_settings;
     MainWindowLayout m_ui;
+    DesktopNotifier m_notifier;
     QStringList m_pending;
     bool m_running = false;
     bool m_sendHasRecipients = false;

@@ -19,7 +19,7 @@ void AppDelegate::didFinishLaunching()
     // There is one window per process; a second call keeps it.
     if (m_controller)
         return;
-    m_controller = std::make_unique<MainWindowController>();
+    m_controller = std::make_unique<MainWindowController>(m_settings);
     m_controller->showWindow();
 }
 

@@ -1,6 +1,8 @@
 // Start-up: builds the one window once the event loop runs and ends the app with it.
 #pragma once
 
+#include "settingsstore.h"
+
 #include <QObject>
 #include <memory>
 
@@ -26,6 +28,8 @@ public slots:
     void didFinishLaunching();
 
 private:
+    // The keychain and the user settings; declared first, so it outlives the controller that uses it.
+    SystemSettings m_settings;
     std::unique_ptr<MainWindowController> m_controller;
 };
 

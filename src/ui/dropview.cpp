@@ -3,13 +3,18 @@
 
 #include "brand.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
@@ -24,11 +29,41 @@ bool carriesLocalFile(const QMimeData* mime)
     return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
 }
 
+// A push button to assistive technology: its press action is a click.
+class DropViewAccessible : public QAccessibleWidget {
+public:
+    explicit DropViewAccessible(DropView* view) : QAccessibleWidget(view, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction())
+            return;
+        // Later, from the event loop: the click may open a modal dialog, and the caller (a screen
+        // reader, over D-Bus) waits for this call to return.
+        QTimer::singleShot(0, widget(), [view = static_cast<DropView*>(widget())] { emit view->clicked(); });
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* view = qobject_cast<DropView*>(object))
+        return new DropViewAccessible(view);
+    return nullptr;
+}
+
 } // namespace
 
 DropView::DropView(QWidget* parent) : QWidget(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled)
     setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
     // Tells the user the zone can be clicked as well as dropped on.
     setCursor(Qt::PointingHandCursor);
 }
@@ -83,6 +118,14 @@ void DropView::paintEvent(QPaintEvent*)
     painter.setPen(pen);
     painter.setBrush(backgroundColour());
     painter.drawRoundedRect(frame, cornerRadius - inset, cornerRadius - inset);
+    if (showsFocusRing()) {
+        // Just inside the border, which keeps its own colour.
+        const qreal ringInset = borderWidth + focusRingWidth / 2;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), focusRingWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(ringInset, ringInset, -ringInset, -ringInset),
+                                cornerRadius - ringInset, cornerRadius - ringInset);
+    }
 }
 
 void DropView::dragEnterEvent(QDragEnterEvent* event)
@@ -116,22 +159,57 @@ void DropView::dropEvent(QDropEvent* event)
     }
     event->setDropAction(Qt::CopyAction);
     event->accept();
-    // Called through a copy: the handler may replace itself while it runs.
-    if (m_onDrop) {
-        const DropHandler handler = m_onDrop;
-        handler(paths);
-    }
+    emit dropped(paths);
 }
 
 void DropView::mousePressEvent(QMouseEvent* event)
 {
-    // Every press counts, whatever the button, and on the press rather than the release.
-    event->accept();
-    // Called through a copy: the handler may replace itself while it runs.
-    if (m_onClick) {
-        const ClickHandler handler = m_onClick;
-        handler();
+    // The primary button only: a middle press pastes on Linux and a right press asks for a menu, and
+    // neither means "choose files". It counts on the press rather than the release.
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
     }
+    event->accept();
+    emit clicked();
+}
+
+void DropView::keyPressEvent(QKeyEvent* event)
+{
+    // Space presses it, as it does a button; Return goes on to the window, whose default button it presses.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DropView::focusInEvent(QFocusEvent* event)
+{
+    // A ring after Tab, a shortcut or a programmatic focus; none after a click, which already shows where
+    // the focus went. Coming back to the window keeps what was shown before.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        m_focusRing = false;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        break;
+    default:
+        m_focusRing = true;
+        break;
+    }
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void DropView::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace quillane

@@ -4,27 +4,19 @@
 #include <QColor>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 
 namespace quillane {
 
-// Knows nothing of sending: it hands the paths of dropped files to onDrop and a press to onClick.
+// Knows nothing of sending: it reports the paths of dropped files and presses as signals.
 // Only drags that carry at least one local file are accepted, and only while one hovers does the
-// border take the accent colour.
+// border take the accent colour. It takes the keyboard focus like a button: Space presses it, and a
+// ring in the palette's highlight colour shows the focus when it came from the keyboard. Assistive
+// technology sees it as a button whose press action is a click.
 class DropView : public QWidget {
     Q_OBJECT
 
 public:
-    using DropHandler = std::function<void(const QStringList& paths)>;
-    using ClickHandler = std::function<void()>;
-
     explicit DropView(QWidget* parent = nullptr);
-
-    // Setting a handler replaces (and releases) the one held before; an empty handler is allowed.
-    void setOnDrop(DropHandler handler) { m_onDrop = std::move(handler); }
-    const DropHandler& onDrop() const { return m_onDrop; }
-    void setOnClick(ClickHandler handler) { m_onClick = std::move(handler); }
-    const ClickHandler& onClick() const { return m_onClick; }
 
     bool isHighlighted() const { return m_highlighted; }
     QColor borderColour() const;
@@ -33,10 +25,19 @@ public:
     static QColor restBorderColour();
     static constexpr qreal cornerRadius = 10.0;
     static constexpr qreal borderWidth = 1.0;
+    static constexpr qreal focusRingWidth = 2.0;
+
+    bool showsFocusRing() const { return hasFocus() && m_focusRing; }
 
     // The paths among urls that a drop delivers: local files that exist and are not folders, in order.
     // A symbolic link counts as what it points to but is delivered under its own path.
     static QStringList droppablePaths(const QList<QUrl>& urls);
+
+signals:
+    // After a drop that yielded at least one file.
+    void dropped(const QStringList& paths);
+    // On a press of the primary mouse button (not the release), or of Space.
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,13 +45,15 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void setHighlighted(bool highlighted);
 
-    DropHandler m_onDrop;
-    ClickHandler m_onClick;
     bool m_highlighted = false;
+    bool m_focusRing = false;
 };
 
 } // namespace quillane

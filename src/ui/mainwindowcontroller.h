@@ -1,11 +1,13 @@
-// The one window: every control built in code at its fixed place, and the state behind them.
+// The one window's behaviour: the send flow behind its controls.
 #pragma once
+
+#include "desktopnotifier.h"
+#include "mainwindowlayout.h"
 
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
-class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -16,41 +18,41 @@ namespace quillane {
 class DropView;
 class ElidedLabel;
 class SendTask;
+class SettingsStore;
 
-// Owns its one top-level window and the controls on it; the window lives as long as the controller.
-// The key and server fields are filled from the Store once, when the window is built.
-// Everything here runs on the main thread. At most one send runs at a time, on a worker thread of
-// its SendTask, which the controller owns: destroying the controller (the app quits) stops the send.
+// Owns its one top-level window (built by MainWindowLayout) and the state behind it. The key and
+// server fields are filled from the settings once, when the window is built; the settings must
+// outlive the controller. Everything here runs on the main thread. At most one send runs at a time,
+// on a worker thread of its SendTask, which the controller owns: destroying the controller (the app
+// quits) stops the send.
 class MainWindowController : public QObject {
     Q_OBJECT
 
 public:
-    // The window's content size; it cannot be resized.
-    static constexpr int contentWidth = 560;
-    static constexpr int contentHeight = 580;
-    // The bar counts tenths of a percent, so a fractional percent still moves it.
-    static constexpr int barMaximum = 1000;
+    static constexpr int contentWidth = Look::contentWidth;
+    static constexpr int contentHeight = Look::contentHeight;
+    static constexpr int barMaximum = Look::barMaximum;
 
-    explicit MainWindowController(QObject* parent = nullptr);
+    explicit MainWindowController(SettingsStore& settings, QObject* parent = nullptr);
     ~MainWindowController() override;
     Q_DISABLE_COPY_MOVE(MainWindowController)
 
-    QWidget* window() const { return m_window.get(); }
+    QWidget* window() const { return m_ui.window.get(); }
     // Shows the window in front of the others and gives it the keyboard.
     void showWindow();
 
-    QLineEdit* keyField() const { return m_keyField; }
-    QLineEdit* serverField() const { return m_serverField; }
-    QLineEdit* recipientsField() const { return m_recipientsField; }
-    QLineEdit* passwordField() const { return m_passwordField; }
-    QLineEdit* daysField() const { return m_daysField; }
-    DropView* drop() const { return m_drop; }
-    ElidedLabel* dropLabel() const { return m_dropLabel; }
-    QProgressBar* bar() const { return m_bar; }
-    ElidedLabel* statusLabel() const { return m_statusLabel; }
-    QLineEdit* resultField() const { return m_resultField; }
-    QPushButton* copyButton() const { return m_copyButton; }
-    QPushButton* sendButton() const { return m_sendButton; }
+    QLineEdit* keyField() const { return m_ui.keyField; }
+    QLineEdit* serverField() const { return m_ui.serverField; }
+    QLineEdit* recipientsField() const { return m_ui.recipientsField; }
+    QLineEdit* passwordField() const { return m_ui.passwordField; }
+    QLineEdit* daysField() const { return m_ui.daysField; }
+    DropView* drop() const { return m_ui.drop; }
+    ElidedLabel* dropLabel() const { return m_ui.dropLabel; }
+    QProgressBar* bar() const { return m_ui.bar; }
+    ElidedLabel* statusLabel() const { return m_ui.statusLabel; }
+    QLineEdit* resultField() const { return m_ui.resultField; }
+    QPushButton* copyButton() const { return m_ui.copyButton; }
+    QPushButton* sendButton() const { return m_ui.sendButton; }
 
     // The files waiting to be sent, in order.
     const QStringList& pending() const { return m_pending; }
@@ -76,27 +78,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build();
     // The drop zone's click.
     void chooseFiles();
     void showSucceeded(const QString& link);
     void showFailed(const QString& message);
     // Ends the finished send's task and leaves the running state.
     void endSend();
+    // A desktop notification of how the send ended, unless the user is looking at the window.
+    void notifyIfOutOfSight(const QString& summary, const QString& body);
 
-    std::unique_ptr<QWidget> m_window;
-    QLineEdit* m_keyField = nullptr;
-    QLineEdit* m_serverField = nullptr;
-    QLineEdit* m_recipientsField = nullptr;
-    QLineEdit* m_passwordField = nullptr;
-    QLineEdit* m_daysField = nullptr;
-    DropView* m_drop = nullptr;
-    ElidedLabel* m_dropLabel = nullptr;
-    QProgressBar* m_bar = nullptr;
-    ElidedLabel* m_statusLabel = nullptr;
-    QLineEdit* m_resultField = nullptr;
-    QPushButton* m_copyButton = nullptr;
-    QPushButton* m_sendButton = nullptr;
+    SettingsStore& m_settings;
+    MainWindowLayout m_ui;
+    DesktopNotifier m_notifier;
     QStringList m_pending;
     bool m_running = false;
     bool m_sendHasRecipients = false;

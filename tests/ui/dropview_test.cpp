@@ -8,6 +8,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -35,7 +36,8 @@ protected:
         std::filesystem::create_symlink(m_dir.path() / "folder", m_dir.path() / "link-to-folder");
         std::filesystem::create_symlink(m_dir.path() / "gone.txt", m_dir.path() / "broken-link");
         m_view.resize(200, 100);
-        m_view.setOnDrop([this](const QStringList& paths) { m_delivered.push_back(paths); });
+        QObject::connect(&m_view, &DropView::dropped,
+                         [this](const QStringList& paths) { m_delivered.push_back(paths); });
     }
 
     QString path(const std::string& name) const { return QString::fromStdString((m_dir.path() / name).string()); }
@@ -144,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DropCase{.name = "PlainText", .plainTextOnly = true, .entersAtAll = false}),
     [](const ::testing::TestParamInfo<DropCase>& row) { return std::string(row.param.name); });
 
-TEST_F(DropFixture, DropWithoutHandlerIsStillTaken)
+TEST_F(DropFixture, DropWithoutReceiverIsStillTaken)
 {
-    m_view.setOnDrop(nullptr);
+    QObject::disconnect(&m_view, &DropView::dropped, nullptr, nullptr);
     QMimeData mime;
     mime.setUrls({url("a.txt")});
     EXPECT_EQ(dragAndDrop(mime).dropped, true);
@@ -210,24 +212,21 @@ TEST_F(DropFixture, CornersAreRounded)
     m_view.setParent(nullptr);
 }
 
-TEST(DropViewClicks, EveryPressCallsOnClick)
+TEST(DropViewClicks, OnlyAPrimaryPressIsAClick)
 {
     DropView view;
     view.resize(200, 100);
-    int clicks = 0;
-    view.setOnClick([&] { ++clicks; });
+    QSignalSpy clicks(&view, &DropView::clicked);
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks, 1) << "on the press, not the release";
+    EXPECT_EQ(clicks.count(), 1) << "on the press, not the release";
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
     QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(190, 90));
-    EXPECT_EQ(clicks, 2);
-    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks, 3) << "any button";
-
-    view.setOnClick(nullptr);
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(clicks.count(), 2);
+    for (const Qt::MouseButton other : {Qt::MiddleButton, Qt::RightButton, Qt::BackButton}) {
+        QTest::mouseClick(&view, other, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_EQ(clicks.count(), 2) << "button " << other;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "isolation.h"
 #include "mainwindowcontroller.h"
 #include "sendfixture.h"
+#include "settingsstore.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -93,7 +94,8 @@ int measure(std::int64_t bytes)
         return 1;
     }
 
-    MainWindowController window;
+    SystemSettings settings;
+    MainWindowController window(settings);
     window.showWindow();
     window.keyField()->setText(QStringLiteral("latency"));
     window.serverField()->setText(server.url());

@@ -1,6 +1,7 @@
 // The end of a send in the window: a failure always says so, and a link is shown and copied whole.
 #include "elidedlabel.h"
 #include "mainwindowcontroller.h"
+#include "memorysettings.h"
 #include "sendfixture.h"
 
 #include <QClipboard>
@@ -54,7 +55,8 @@ public:
 private:
     TempDir m_files;
     LoopbackServer m_server;
-    MainWindowController m_controller;
+    MemorySettings m_settings;
+    MainWindowController m_controller{m_settings};
 };
 
 std::string compact(const QJsonObject& object)

@@ -5,7 +5,7 @@
 #include "elidedlabel.h"
 #include "mainwindowcontroller.h"
 #include "sendfixture.h"
-#include "sendform.h"
+#include "settingsstore.h"
 #include "store.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ class SendFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>();
+        m_controller = std::make_unique<MainWindowController>(m_settings);
         m_controller->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_controller->window()));
     }
@@ -102,6 +102,8 @@ protected:
     }
 
     TempDir m_dir;
+    // What a send stores is part of what these tests check: the real keychain and user settings.
+    SystemSettings m_settings;
     std::unique_ptr<MainWindowController> m_controller;
 };
 
@@ -327,46 +329,6 @@ TEST_F(SendFlowTest, WrongKeyAndAServerThatIsDownEndInRed)
     EXPECT_EQ(statusColour(window()), red());
 }
 
-TEST(SendForm, ExpiryDaysIsAWholeNumberOr14)
-{
-    constexpr qint64 max = std::numeric_limits<qint64>::max();
-    constexpr qint64 min = std::numeric_limits<qint64>::min();
-    const struct {
-        QString text;
-        qint64 days;
-    } cases[] = {
-        {QStringLiteral("7"), 7},
-        {QStringLiteral("  7 "), 7},
-        {QStringLiteral("\u30007\u2028"), 7},
-        {QStringLiteral("+7"), 7},
-        {QStringLiteral("007"), 7},
-        {QStringLiteral("-2"), -2},
-        {QStringLiteral("0"), 0},
-        {QStringLiteral("-0"), 0},
-        {QStringLiteral("9223372036854775807"), max},
-        {QStringLiteral("-9223372036854775808"), min},
-        {QString(), 14},
-        {QStringLiteral("   "), 14},
-        {QStringLiteral("abc"), 14},
-        {QStringLiteral("1.5"), 14},
-        {QStringLiteral("7 days"), 14},
-        {QStringLiteral("7 0"), 14},
-        {QStringLiteral("+"), 14},
-        {QStringLiteral("-"), 14},
-        {QStringLiteral("+-7"), 14},
-        {QStringLiteral("++7"), 14},
-        {QStringLiteral("1e3"), 14},
-        {QStringLiteral("0x10"), 14},
-        {QStringLiteral("9223372036854775808"), 14},
-        {QStringLiteral("-9223372036854775809"), 14},
-        {QStringLiteral("99999999999999999999999"), 14},
-        {QStringLiteral("\u0667"), 14}, // ARABIC-INDIC DIGIT SEVEN
-        {QStringLiteral("\uff17"), 14}, // FULLWIDTH DIGIT SEVEN
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(expiryDays(c.text), c.days) << "\"" << c.text.toStdString() << "\"";
-}
-
 TEST_F(SendFlowTest, ProgressShowsTheShareDoneAndTheTextInTheColourItHas)
 {
     ElidedLabel* status = window().statusLabel();
@@ -457,7 +419,10 @@ TEST_F(SendFlowTest, WhileASendRunsTheButtonAndTheChooserDoNothing)
         QTest::keyClick(window().window(), Qt::Key_Return);
     });
     EXPECT_TRUE(alerts.isEmpty());
-    EXPECT_FALSE(answerChooser([&] { window().drop()->onClick()(); }, QDir(), {}).shown);
+    EXPECT_FALSE(answerChooser([&] { emit window().drop()->clicked(); }, QDir(), {}).shown);
+    EXPECT_FALSE(
+        answerChooser([&] { QTest::keyClick(window().keyField(), Qt::Key_O, Qt::ControlModifier); }, QDir(), {}).shown)
+        << "nor Ctrl+O";
     EXPECT_EQ(WindowState::of(window()), changedForm);
 
     held.release();

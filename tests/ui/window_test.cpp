@@ -3,6 +3,8 @@
 #include "dropview.h"
 #include "elidedlabel.h"
 #include "mainwindowcontroller.h"
+#include "memorysettings.h"
+#include "settingsstore.h"
 #include "store.h"
 #include "tempdir.h"
 
@@ -63,7 +65,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>();
+        m_controller = std::make_unique<MainWindowController>(m_settings);
         m_window = m_controller->window();
     }
 
@@ -80,6 +82,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
     }
 
+    test::MemorySettings m_settings;
     std::unique_ptr<MainWindowController> m_controller;
     QWidget* m_window = nullptr;
 };
@@ -229,12 +232,12 @@ TEST_F(WindowTest, FieldsAreNamedByTheirCaptions)
     EXPECT_EQ(m_controller->sendButton()->accessibleName(), QStringLiteral("Upload & get secure link"));
 }
 
-TEST_F(WindowTest, TabGoesThroughTheFormToTheSendButton)
+TEST_F(WindowTest, TabGoesThroughTheFormAndTheDropZoneToTheSendButton)
 {
     showActive();
     m_controller->keyField()->setFocus();
-    const QStringList expected = {"serverField", "recipientsField", "passwordField",
-                                  "daysField",   "sendButton",      "keyField"};
+    const QStringList expected = {"serverField", "drop",       "recipientsField", "passwordField",
+                                  "daysField",   "sendButton", "keyField"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -285,7 +288,8 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
         {"three, named by the first", {"/x/a.pdf", "/x/b.pdf", "/x/c.pdf"}, "3 files ready — a.pdf, …"},
         {"markup in a file name", {"/tmp/<img src=x>&amp;.txt"}, "1 file ready — <img src=x>&amp;.txt"},
     };
-    MainWindowController controller;
+    test::MemorySettings settings;
+    MainWindowController controller(settings);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.setPending(c.paths);
@@ -335,29 +339,43 @@ TEST_F(WindowDropTest, DroppedFilesBecomeThePendingList)
 TEST_F(WindowDropTest, PressOnThePromptIsAPressOnTheZone)
 {
     showActive();
-    int clicks = 0;
-    m_controller->drop()->setOnClick([&] { ++clicks; });
+    QSignalSpy clicks(m_controller->drop(), &DropView::clicked);
+    // The press opens the chooser; it is dismissed as soon as it shows.
+    QTimer dismiss;
+    QObject::connect(&dismiss, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    dismiss.start(10);
     // Through the window, so the press goes to whatever control lies under the pointer.
     const QPoint onPrompt = m_controller->dropLabel()->mapTo(m_window, m_controller->dropLabel()->rect().center());
     QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPrompt);
     QTest::mouseRelease(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, onPrompt);
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks.count(), 1);
 }
 
-// The drop zone's callbacks outlive the controller only as copies, which then must do nothing.
-// A strong reference here would touch a destroyed controller (run with QUILLANE_ASAN to see it fail loudly).
-TEST_F(WindowDropTest, CallbacksAfterTheControllerIsGoneDoNothing)
+// A drop zone that outlives its controller (here taken out of the window) reports to nobody.
+// A connection that survived the controller would touch a destroyed object (run with QUILLANE_ASAN
+// to see it fail loudly).
+TEST_F(WindowDropTest, DropsAndClicksAfterTheControllerIsGoneDoNothing)
 {
     const QString file = QString::fromStdString(m_dir.write("a.txt", "a"));
-    const DropView::DropHandler onDrop = m_controller->drop()->onDrop();
-    const DropView::ClickHandler onClick = m_controller->drop()->onClick();
-    ASSERT_TRUE(onDrop && onClick);
-    onDrop({file});
+    EXPECT_TRUE(drop({"a.txt"}));
     EXPECT_EQ(m_controller->pending(), QStringList{file}) << "while the controller lives, a drop reaches it";
 
+    QWidget holder;
+    DropView* zone = m_controller->drop();
+    zone->setParent(&holder);
     m_controller.reset();
-    onDrop({file});
-    onClick();
+    ASSERT_TRUE(zone->acceptDrops());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(file)});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &enter);
+    QDropEvent dropped(QPointF(20, 20), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(zone, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+    QTest::mouseClick(zone, Qt::LeftButton);
 }
 
 TEST_F(WindowTest, StatusLineCutsALongTextAtTheTail)
@@ -411,7 +429,8 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
     if (c.server)
         Store::setServer(*c.server);
 
-    MainWindowController controller;
+    SystemSettings settings;
+    MainWindowController controller(settings);
     EXPECT_EQ(controller.keyField()->text(), c.keyShown);
     EXPECT_EQ(controller.serverField()->text(), c.serverShown);
 }

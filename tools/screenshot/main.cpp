@@ -2,6 +2,7 @@
 #include "appicon.h"
 #include "brand.h"
 #include "mainwindowcontroller.h"
+#include "settingsstore.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QString::fromUtf8(quillane::Brand::organization));
     QApplication::setWindowIcon(quillane::applicationIcon());
 
-    quillane::MainWindowController controller;
+    quillane::SystemSettings settings;
+    quillane::MainWindowController controller(settings);
     controller.showWindow();
     QWidget* window = controller.window();
 

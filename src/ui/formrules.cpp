@@ -1,9 +1,32 @@
-// The days field's rule.
-#include "sendform.h"
+// The form's rules.
+#include "formrules.h"
+
+#include "brand.h"
 
 #include <charconv>
 
 namespace quillane {
+
+FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
+{
+    // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
+    const QString key = texts.key.trimmed();
+    if (key.isEmpty())
+        return {std::nullopt, QStringLiteral("Enter your Quillane API key (Settings → API access in the web app).")};
+    if (pending.isEmpty())
+        return {std::nullopt, QStringLiteral("Drop or choose at least one file first.")};
+
+    SendRequest request;
+    request.apiKey = key;
+    request.server = texts.server.trimmed();
+    if (request.server.isEmpty())
+        request.server = QString::fromLatin1(Brand::defaultServer);
+    request.paths = pending;
+    request.recipients = texts.recipients.trimmed();
+    request.password = texts.password; // spaces may be part of a password
+    request.expiryDays = expiryDays(texts.days);
+    return {std::move(request), QString()};
+}
 
 qint64 expiryDays(const QString& text)
 {

@@ -1,0 +1,80 @@
+// Desktop notifications over QtDBus, every call asynchronous.
+#include "desktopnotifier.h"
+
+#include "brand.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QStringList>
+#include <QVariantMap>
+
+namespace quillane {
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+const QString defaultAction = QStringLiteral("default");
+
+// Calls method on the notification service and hands the reply to then, on this thread, when it comes.
+template <typename Reply, typename Then>
+void callAsync(QObject* context, const QString& method, const QVariantList& arguments, Then then)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, then] {
+        watcher->deleteLater();
+        const QDBusPendingReply<Reply> reply = *watcher;
+        if (!reply.isError())
+            then(reply.value());
+    });
+}
+
+} // namespace
+
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
+
+void DesktopNotifier::notify(const QString& summary, const QString& body)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    if (!m_listening) {
+        // From any sender: naming the service would make QtDBus look its owner up, and wait for the answer.
+        // The notification's id tells ours apart.
+        m_listening = bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+                                  SLOT(onActionInvoked(uint, QString)));
+    }
+    // A link or a server's message may hold "<" or "&": a service that reads markup must show them as text.
+    callAsync<QStringList>(this, QStringLiteral("GetCapabilities"), {}, [this, summary, body](const QStringList& caps) {
+        show(summary, body, caps.contains(QStringLiteral("body-markup")));
+    });
+}
+
+void DesktopNotifier::show(const QString& summary, const QString& body, bool markup)
+{
+    const QString appId = QString::fromLatin1(Brand::applicationId);
+    QVariantMap hints;
+    // Lets the desktop match the notification to the app's launcher entry, name and icon.
+    hints.insert(QStringLiteral("desktop-entry"), appId);
+    const QVariantList arguments = {QString::fromUtf8(Brand::appName),
+                                    m_lastId,
+                                    appId,
+                                    summary,
+                                    markup ? body.toHtmlEscaped() : body,
+                                    QStringList{defaultAction, QStringLiteral("Show")},
+                                    hints,
+                                    -1};
+    callAsync<uint>(this, QStringLiteral("Notify"), arguments, [this](uint id) { m_lastId = id; });
+}
+
+void DesktopNotifier::onActionInvoked(uint id, const QString& action)
+{
+    if (id != 0 && id == m_lastId && action == defaultAction)
+        emit activated();
+}
+
+} // namespace quillane

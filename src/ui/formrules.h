@@ -1,0 +1,51 @@
+// The form's rules: what the window's fields turn into when the send button is pressed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <optional>
+
+namespace quillane {
+
+// Days a transfer stays when the days field holds no whole number.
+inline constexpr qint64 defaultExpiryDays = 14;
+
+// The texts of the form's fields, as typed.
+struct FormTexts {
+    QString key;
+    QString server;
+    QString recipients;
+    QString password;
+    QString days;
+};
+
+// What a send starts with.
+struct SendRequest {
+    QString server;
+    QString apiKey;
+    QStringList paths;
+    QString recipients;
+    QString password;
+    qint64 expiryDays = defaultExpiryDays;
+
+    bool operator==(const SendRequest&) const = default;
+};
+
+// Either the send to start or the alert to show instead; exactly one of the two is set.
+struct FormVerdict {
+    std::optional<SendRequest> request;
+    QString alert;
+};
+
+// The key, server and recipients are trimmed of Unicode white space and line breaks; the password is
+// taken as typed. A blank server means the default one. The key is checked before the files, so with
+// neither only the key's alert is shown.
+FormVerdict checkForm(const FormTexts& texts, const QStringList& pending);
+
+// The days field as a whole number of days: after trimming, an optional single "+" or "-" and ASCII
+// digits only, within the signed 64-bit range. Anything else gives defaultExpiryDays. Zero and
+// negative values are passed on; the client decides what they mean for the request.
+qint64 expiryDays(const QString& text);
+
+} // namespace quillane

@@ -1,0 +1,260 @@
+// The window and its controls as designed: frames, texts, fonts, colours.
+#include "mainwindowlayout.h"
+
+#include "appicon.h"
+#include "brand.h"
+#include "dropview.h"
+#include "elidedlabel.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <limits>
+
+namespace quillane {
+namespace {
+
+const QString windowTitle = QStringLiteral("Quillane — secure send");
+const QString keyCaption = QStringLiteral("Your Quillane API key");
+const QString serverCaption = QStringLiteral("Server (leave as default unless told otherwise)");
+const QString recipientsCaption = QStringLiteral("Email to (optional — comma separated; blank = link only)");
+const QString passwordCaption = QStringLiteral("Download password (optional)");
+const QString daysCaption = QStringLiteral("Expires (days)");
+const QString sendTitle = QStringLiteral("Upload & get secure link");
+
+constexpr int captionPixels = 11;
+constexpr int headerPixels = 18;
+
+// Frames are given with the origin at the parent's bottom-left corner and y growing upwards;
+// the parent must already have its final size.
+void place(QWidget* widget, int x, int y, int width, int height)
+{
+    const int parentHeight = widget->parentWidget()->height();
+    widget->setGeometry(x, parentHeight - y - height, width, height);
+}
+
+void setPixelSize(QWidget* widget, int pixels, bool bold = false)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+// Static text; plain, so nothing in it is read as markup.
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    place(label, x, y, width, height);
+    return label;
+}
+
+QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int x, int y, int width, int height)
+{
+    QLabel* caption = addLabel(parent, name, text, x, y, width, height);
+    setPixelSize(caption, captionPixels);
+    return caption;
+}
+
+QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setAccessibleName(caption);
+    place(field, x, y, width, height);
+    return field;
+}
+
+QPushButton* addButton(QWidget* parent, const char* name, const QString& title, int x, int y, int width, int height)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    // A single "&" would mark the next letter as a shortcut and vanish from the title.
+    button->setText(QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
+    button->setAccessibleName(title);
+    // Return belongs to the send button alone, wherever the focus is.
+    button->setAutoDefault(false);
+    place(button, x, y, width, height);
+    return button;
+}
+
+// The light look the design's colours were chosen for, whatever the desktop's theme: on a dark theme
+// the navy title and the grey texts would otherwise land on a dark window. Every role of every group
+// is set, so nothing of the theme's palette shows through.
+QPalette lightPalette()
+{
+    const QColor window(0xef, 0xef, 0xef);
+    const QColor text(Qt::black);
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool disabled = group == QPalette::Disabled;
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::Base, disabled ? window : QColor(Qt::white));
+        palette.setColor(group, QPalette::AlternateBase, QColor(0xf7, 0xf7, 0xf7));
+        palette.setColor(group, QPalette::Text, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0, 0, 0, 0x80));
+        palette.setColor(group, QPalette::Button, window);
+        palette.setColor(group, QPalette::ButtonText, disabled ? disabledText : text);
+        palette.setColor(group, QPalette::BrightText, Qt::white);
+        palette.setColor(group, QPalette::Light, Qt::white);
+        palette.setColor(group, QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+        palette.setColor(group, QPalette::Mid, QColor(0xb8, 0xb8, 0xb8));
+        palette.setColor(group, QPalette::Dark, disabled ? disabledText : QColor(0x9f, 0x9f, 0x9f));
+        palette.setColor(group, QPalette::Shadow, disabled ? QColor(0xb1, 0xb1, 0xb1) : QColor(0x76, 0x76, 0x76));
+        palette.setColor(group, QPalette::Highlight, disabled ? QColor(0x91, 0x91, 0x91) : QColor(0x30, 0x8c, 0xc6));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+        palette.setColor(group, QPalette::Link, Qt::blue);
+        palette.setColor(group, QPalette::LinkVisited, Qt::magenta);
+        palette.setColor(group, QPalette::ToolTipBase, QColor(0xff, 0xff, 0xdc));
+        palette.setColor(group, QPalette::ToolTipText, text);
+    }
+    return palette;
+}
+
+} // namespace
+
+namespace Look {
+
+QColor grey()
+{
+    return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1.0f);
+}
+
+QColor successGreen()
+{
+    return QColor::fromRgbF(0.1f, 0.5f, 0.22f, 1.0f);
+}
+
+QColor failureRed()
+{
+    return QColor::fromRgbF(0.65f, 0.2f, 0.17f, 1.0f);
+}
+
+QString dropPrompt()
+{
+    return QStringLiteral("Drop files here  (or click to choose)");
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace Look
+
+MainWindowLayout::MainWindowLayout()
+{
+    // Minimise and close only: no maximise button, and the fixed size rules out resizing.
+    window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                                    Qt::WindowCloseButtonHint);
+    window->setObjectName(QStringLiteral("mainWindow"));
+    // Before any control exists, so that each inherits it.
+    window->setPalette(lightPalette());
+    window->setWindowTitle(windowTitle);
+    window->setWindowIcon(applicationIcon());
+    window->setFixedSize(Look::contentWidth, Look::contentHeight);
+    // Centres the content: the frame is not known before the window is first shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+
+    QWidget* content = window.get();
+
+    QLabel* header = addLabel(content, "header", QString::fromUtf8(Brand::appName), 18, 540, 400, 28);
+    setPixelSize(header, headerPixels, true);
+    Look::setTextColour(header, Brand::ink());
+
+    QLabel* subtitle =
+        addLabel(content, "subtitle",
+                 QStringLiteral("Drag files below, or click to choose. We encrypt and give you a secure link."), 18,
+                 516, 524, 18);
+    setPixelSize(subtitle, captionPixels);
+    Look::setTextColour(subtitle, Look::grey());
+
+    addCaption(content, "keyCaption", keyCaption, 18, 488, 524, 18);
+    keyField = addField(content, "keyField", keyCaption, 16, 462, 528, 24);
+    keyField->setEchoMode(QLineEdit::Password);
+
+    addCaption(content, "serverCaption", serverCaption, 18, 434, 524, 18);
+    serverField = addField(content, "serverField", serverCaption, 16, 408, 528, 24);
+
+    drop = new DropView(content);
+    drop->setObjectName(QStringLiteral("drop"));
+    drop->setAccessibleName(QStringLiteral("Choose files to send"));
+    drop->setAccessibleDescription(Look::dropPrompt());
+    place(drop, 16, 280, 528, 116);
+    dropLabel = new ElidedLabel(drop);
+    dropLabel->setObjectName(QStringLiteral("dropLabel"));
+    place(dropLabel, 0, 44, 528, 28);
+    dropLabel->setAlignment(Qt::AlignCenter);
+    // A long file name is cut short of the zone's rounded border instead of running into it.
+    dropLabel->setContentsMargins(12, 0, 12, 0);
+    dropLabel->setText(Look::dropPrompt());
+    Look::setTextColour(dropLabel, Look::grey());
+    // Presses on the prompt are presses on the zone.
+    dropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    addCaption(content, "recipientsCaption", recipientsCaption, 18, 252, 524, 18);
+    recipientsField = addField(content, "recipientsField", recipientsCaption, 16, 226, 528, 24);
+
+    addCaption(content, "passwordCaption", passwordCaption, 18, 198, 524, 18);
+    passwordField = addField(content, "passwordField", passwordCaption, 16, 172, 420, 24);
+    passwordField->setEchoMode(QLineEdit::Password);
+
+    addCaption(content, "daysCaption", daysCaption, 446, 198, 110, 18);
+    daysField = addField(content, "daysField", daysCaption, 446, 172, 98, 24);
+    daysField->setText(QStringLiteral("14"));
+
+    sendButton = addButton(content, "sendButton", sendTitle, 16, 128, 528, 34);
+    sendButton->setDefault(true);
+
+    bar = new QProgressBar(content);
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->setAccessibleName(QStringLiteral("Upload progress"));
+    place(bar, 16, 108, 528, 12);
+    bar->setRange(0, Look::barMaximum);
+    bar->setValue(0);
+    // Twelve pixels leave no room for a percentage.
+    bar->setTextVisible(false);
+
+    statusLabel = new ElidedLabel(content);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    place(statusLabel, 18, 78, 526, 20);
+    Look::setTextColour(statusLabel, Look::grey());
+
+    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24);
+    resultField->setReadOnly(true);
+    // Qt cuts a line edit at 32,767 characters by default; a cut link is a broken link.
+    resultField->setMaxLength(std::numeric_limits<int>::max());
+    resultField->hide();
+
+    copyButton = addButton(content, "copyButton", QStringLiteral("Copy"), 462, 42, 82, 28);
+    copyButton->hide();
+
+    QWidget::setTabOrder(keyField, serverField);
+    QWidget::setTabOrder(serverField, drop);
+    QWidget::setTabOrder(drop, recipientsField);
+    QWidget::setTabOrder(recipientsField, passwordField);
+    QWidget::setTabOrder(passwordField, daysField);
+    QWidget::setTabOrder(daysField, sendButton);
+    QWidget::setTabOrder(sendButton, resultField);
+    QWidget::setTabOrder(resultField, copyButton);
+}
+
+MainWindowLayout::~MainWindowLayout() = default;
+
+} // namespace quillane

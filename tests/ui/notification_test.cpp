@@ -1,0 +1,203 @@
+// A desktop notification when a send ends while the window is not the active one, through a
+// notification service of the test's own on the test's private session bus.
+#include "brand.h"
+#include "elidedlabel.h"
+#include "mainwindowcontroller.h"
+#include "memorysettings.h"
+#include "notificationservice.h"
+#include "sendfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace quillane {
+namespace {
+
+using namespace test;
+
+const QString linkReady = QStringLiteral("Your secure link is ready");
+const QString sendFailed = QStringLiteral("The send failed");
+
+class NotificationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "the test's private session bus";
+        m_settings.setApiKey(QStringLiteral("qk_live_1"));
+        m_settings.setServer(QString::fromStdString(m_server.baseUrl()));
+        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller->setPending({QString::fromStdString(m_dir.write("a.txt", "alpha"))});
+        m_controller->showWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+
+    QWidget* window() const { return m_controller->window(); }
+
+    // Another window takes the keyboard, as when the user turns to another app during the send.
+    void lookAway()
+    {
+        m_elsewhere.show();
+        m_elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_elsewhere));
+        ASSERT_FALSE(window()->isActiveWindow());
+    }
+
+    void answer(std::string link)
+    {
+        m_server.setHandler([link](const RecordedRequest& r) { return answerAsTheService(r, link); });
+    }
+    void fail(const std::string& message)
+    {
+        const std::string body = R"({"error": {"message": ")" + message + R"("}})";
+        m_server.setHandler([body](const RecordedRequest&) { return ScriptedResponse::json(400, body); });
+    }
+
+    ::testing::AssertionResult send()
+    {
+        m_controller->startOrCancel();
+        if (!m_controller->isRunning())
+            return ::testing::AssertionFailure() << "no send started";
+        if (!waitFor([&] { return !m_controller->isRunning(); }))
+            return ::testing::AssertionFailure() << "the send did not end";
+        return ::testing::AssertionSuccess();
+    }
+
+    TempDir m_dir;
+    LoopbackServer m_server;
+    MemorySettings m_settings;
+    QWidget m_elsewhere;
+    std::unique_ptr<MainWindowController> m_controller;
+};
+
+struct Outcome {
+    const char* name;
+    bool succeeds;
+    std::string text; // the link, or the service's message
+    bool markup;      // the service reads markup in the body
+    QString summary;
+    QString body;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out)
+{
+    *out << o.name;
+}
+
+class NotificationOutcomes : public NotificationTest, public ::testing::WithParamInterface<Outcome> {};
+
+TEST_P(NotificationOutcomes, SendEndingOutOfSightIsNotified)
+{
+    const Outcome& o = GetParam();
+    NotificationService service(o.markup ? QStringList{QStringLiteral("actions"), QStringLiteral("body-markup")}
+                                         : QStringList{QStringLiteral("actions")});
+    ASSERT_TRUE(service.isRegistered());
+    if (o.succeeds)
+        answer(o.text);
+    else
+        fail(o.text);
+    lookAway();
+
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return !service.shown().isEmpty(); })) << "no notification";
+    const NotificationService::Shown& shown = service.shown().first();
+    EXPECT_EQ(shown.summary, o.summary);
+    EXPECT_EQ(shown.body, o.body);
+    EXPECT_EQ(shown.appName, QStringLiteral("Quillane"));
+    EXPECT_EQ(shown.icon, QString::fromLatin1(Brand::applicationId));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(Brand::applicationId));
+    ASSERT_GE(shown.actions.size(), 2);
+    EXPECT_EQ(shown.actions.first(), QStringLiteral("default")) << "activating it is its default action";
+    EXPECT_EQ(shown.replacesId, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, NotificationOutcomes,
+    ::testing::Values(Outcome{"LinkReady", true, exampleLink, false, linkReady, QString::fromStdString(exampleLink)},
+                      Outcome{"LinkEscapedForAServiceThatReadsMarkup", true, "https://files.example.org/t/a?x=1&y=<2>",
+                              true, linkReady, QStringLiteral("https://files.example.org/t/a?x=1&amp;y=&lt;2&gt;")},
+                      Outcome{"SendFailed", false, "Quota exceeded.", false, sendFailed,
+                              QStringLiteral("Quota exceeded.")},
+                      Outcome{"MessageShownAsTextByAServiceThatReadsMarkup", false, "Quota: <b>2 GB</b> & more.", true,
+                              sendFailed, QStringLiteral("Quota: &lt;b&gt;2 GB&lt;/b&gt; &amp; more.")}),
+    [](const ::testing::TestParamInfo<Outcome>& row) { return std::string(row.param.name); });
+
+TEST_F(NotificationTest, NoneWhileTheWindowIsActiveAndEachReplacesTheLast)
+{
+    NotificationService service;
+    ASSERT_TRUE(service.isRegistered());
+    answer("https://files.example.org/t/seen-in-the-window");
+    ASSERT_TRUE(send());
+    EXPECT_TRUE(window()->isActiveWindow());
+
+    // Calls reach the service in the order they were made: a notification of the first send would
+    // come before this one.
+    lookAway();
+    fail("Quota exceeded.");
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 1; }));
+    EXPECT_EQ(service.shown().first().summary, sendFailed);
+
+    answer(exampleLink);
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 2; }));
+    EXPECT_EQ(service.shown().last().summary, linkReady);
+    EXPECT_EQ(service.shown().last().replacesId, service.shown().first().id) << "one notification, not a pile";
+}
+
+TEST_F(NotificationTest, ActivatingTheNotificationBringsTheWindowBack)
+{
+    NotificationService service;
+    ASSERT_TRUE(service.isRegistered());
+    answer(exampleLink);
+    lookAway();
+    window()->showMinimized();
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 1; }));
+    const uint id = service.shown().first().id;
+
+    // Another notification's activation, and another action of ours, are not ours to answer. This test
+    // hears the same signals after the app does (it listens later), so once it has heard both, the app
+    // has had them too.
+    QAction heard;
+    QSignalSpy heardSpy(&heard, &QAction::triggered);
+    ASSERT_TRUE(QDBusConnection::sessionBus().connect(QString(), QStringLiteral("/org/freedesktop/Notifications"),
+                                                      QStringLiteral("org.freedesktop.Notifications"),
+                                                      QStringLiteral("ActionInvoked"), &heard, SLOT(trigger())));
+    service.invoke(id + 1, QStringLiteral("default"));
+    service.invoke(id, QStringLiteral("other"));
+    QTRY_COMPARE(heardSpy.count(), 2);
+    EXPECT_FALSE(window()->isActiveWindow());
+
+    service.invoke(id, QStringLiteral("default"));
+    QTRY_VERIFY(window()->isActiveWindow());
+    EXPECT_FALSE(window()->isMinimized());
+    EXPECT_TRUE(window()->isVisible());
+}
+
+TEST_F(NotificationTest, WithoutANotificationServiceNothingHappens)
+{
+    answer(exampleLink);
+    lookAway();
+    ASSERT_TRUE(send());
+    EXPECT_EQ(m_controller->statusLabel()->text(), QStringLiteral("Done. Your secure link:"));
+    EXPECT_EQ(m_controller->resultField()->text(), QString::fromStdString(exampleLink));
+
+    // A service that starts later is used from then on.
+    NotificationService service;
+    ASSERT_TRUE(service.isRegistered());
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 1; }));
+    EXPECT_EQ(service.shown().first().summary, linkReady);
+}
+
+} // namespace
+} // namespace quillane

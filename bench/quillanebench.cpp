@@ -275,15 +275,27 @@ void Bench::commandRows(const fs::path& file, std::vector<Row>& rows)
         return;
     }
     std::vector<double> command, driver, baseline;
-    for (int i = 0; i < m_settings.pairs; ++i) {
-        std::cerr << "  triple " << i + 1 << "/" << m_settings.pairs << "\n";
+    const auto runCommand = [&] {
         command.push_back(
             againstSink(false, [&](const std::string& url) {
                 return std::vector<std::string>{m_settings.sendCommand.string(), "-q", "-s", url, file.string()};
             }).client.wall);
         checkLink();
+    };
+    const auto runDriver = [&] {
         driver.push_back(againstSink(false, [&](const std::string& url) { return driverSend(url, file); }).client.wall);
         checkLink();
+    };
+    for (int i = 0; i < m_settings.pairs; ++i) {
+        std::cerr << "  triple " << i + 1 << "/" << m_settings.pairs << "\n";
+        // The two sides of a 3 % target swap places each time, so neither always runs first.
+        if (i % 2 == 0) {
+            runCommand();
+            runDriver();
+        } else {
+            runDriver();
+            runCommand();
+        }
         baseline.push_back(
             againstSink(false, [&](const std::string& url) { return baselineSend(url, file); }).client.wall);
     }

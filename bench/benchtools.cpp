@@ -1,59 +1,228 @@
-// Small tools of the benchmark driver.
+// Small tools of the benchmark harness.
 #include "benchtools.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <memory>
-#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace quillane::bench {
+namespace {
 
-double timed(const std::function<void()>& f)
+std::vector<char*> pointers(const std::vector<std::string>& strings)
 {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<char*> out;
+    for (const std::string& s : strings)
+        out.push_back(const_cast<char*>(s.c_str()));
+    out.push_back(nullptr);
+    return out;
 }
 
-double median(std::vector<double> values)
+double seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+Usage reap(pid_t pid, double started, int& status)
+{
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0) {
+        if (errno != EINTR)
+            throw std::runtime_error(std::string("wait4 failed: ") + std::strerror(errno));
+    }
+    Usage result;
+    result.wall = secondsNow() - started;
+    result.user = seconds(usage.ru_utime);
+    result.system = seconds(usage.ru_stime);
+    result.cpu = result.user + result.system;
+    result.peakRssMib = static_cast<double>(usage.ru_maxrss) / 1024;
+    return result;
+}
+
+// The program's path, looked up on PATH when it has no "/", so the child needs no search after fork.
+std::string resolved(const std::string& program)
+{
+    if (program.find('/') != std::string::npos)
+        return program;
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "/usr/bin:/bin";
+    while (!folders.empty()) {
+        const std::size_t colon = folders.find(':');
+        const std::string folder(folders.substr(0, colon));
+        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    throw std::runtime_error("cannot find " + program + " on PATH");
+}
+
+// fork, not posix_spawn: glibc's posix_spawn shares this process's memory until the exec, and the
+// kernel then carries this process's peak resident size over into the child's ru_maxrss. A forked
+// child starts from what this process holds now, which the harness keeps small.
+pid_t start(const std::vector<std::string>& arguments, int input, int output, int error)
+{
+    const std::string program = resolved(arguments.at(0));
+    std::vector<char*> argv = pointers(arguments);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+        if (input >= 0)
+            ::dup2(input, STDIN_FILENO);
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(error, STDERR_FILENO);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+} // namespace
+
+double secondsNow()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Usage run(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath,
+          const std::filesystem::path& stderrPath)
+{
+    const int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (out < 0 || err < 0) {
+        if (out >= 0)
+            ::close(out);
+        if (err >= 0)
+            ::close(err);
+        throw std::runtime_error("cannot write " + stdoutPath.string());
+    }
+    const double started = secondsNow();
+    pid_t pid = -1;
+    try {
+        pid = start(arguments, -1, out, err);
+    } catch (...) {
+        ::close(out);
+        ::close(err);
+        throw;
+    }
+    ::close(out);
+    ::close(err);
+    int status = 0;
+    const Usage usage = reap(pid, started, status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw std::runtime_error(arguments[0] + " failed (status " + std::to_string(status) +
+                                 "): " + readText(stderrPath));
+    return usage;
+}
+
+PipedProcess::PipedProcess(const std::vector<std::string>& arguments)
+{
+    int input[2];
+    int output[2];
+    if (::pipe2(input, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+    if (::pipe2(output, O_CLOEXEC) != 0) {
+        ::close(input[0]);
+        ::close(input[1]);
+        throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+    }
+    m_started = secondsNow();
+    try {
+        m_pid = start(arguments, input[0], output[1], STDERR_FILENO);
+    } catch (...) {
+        for (const int fd : {input[0], input[1], output[0], output[1]})
+            ::close(fd);
+        throw;
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    m_input = input[1];
+    m_output = output[0];
+}
+
+PipedProcess::~PipedProcess()
+{
+    if (m_pid > 0) {
+        std::string ignored;
+        try {
+            finish(ignored);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "quillane-bench: %s\n", error.what());
+        }
+    }
+}
+
+std::string PipedProcess::readLine()
+{
+    for (;;) {
+        const std::size_t end = m_buffer.find('\n');
+        if (end != std::string::npos) {
+            std::string line = m_buffer.substr(0, end);
+            m_buffer.erase(0, end + 1);
+            return line;
+        }
+        char chunk[4096];
+        const ssize_t n = ::read(m_output, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            std::string line = std::move(m_buffer);
+            m_buffer.clear();
+            return line;
+        }
+        m_buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+Usage PipedProcess::finish(std::string& rest)
+{
+    ::close(m_input);
+    m_input = -1;
+    rest.clear();
+    for (std::string line; !(line = readLine()).empty();)
+        rest += line + "\n";
+    ::close(m_output);
+    m_output = -1;
+    int status = 0;
+    const pid_t pid = m_pid;
+    m_pid = -1;
+    return reap(pid, m_started, status);
+}
+
+Spread spread(std::vector<double> values)
 {
     if (values.empty())
-        return 0;
+        return {};
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {median, values.front(), values.back()};
 }
 
-void runProgram(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath)
+std::vector<double> ratios(const std::vector<double>& a, const std::vector<double>& b)
 {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    const int error = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(error));
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(arguments[0] + " failed (status " + std::to_string(status) + ")");
+    std::vector<double> out;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        out.push_back(b[i] > 0 ? a[i] / b[i] : 0);
+    return out;
 }
 
 std::string readText(const std::filesystem::path& path)
@@ -77,11 +246,12 @@ void writeRandomFile(const std::filesystem::path& path, std::int64_t size, std::
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
-    std::vector<std::uint64_t> block(1 << 17); // 1 MiB
+    std::vector<std::uint64_t> block(std::min<std::int64_t>(size / 8 + 1, 1 << 17)); // up to 1 MiB
+    const auto blockBytes = static_cast<std::int64_t>(block.size() * sizeof(std::uint64_t));
     for (std::int64_t written = 0; written < size;) {
         for (std::uint64_t& word : block)
             word = next();
-        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - written, 1 << 20));
+        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - written, blockBytes));
         if (std::fwrite(block.data(), 1, n, file.get()) != n)
             throw std::runtime_error("cannot write " + path.string());
         written += static_cast<std::int64_t>(n);
@@ -90,17 +260,15 @@ void writeRandomFile(const std::filesystem::path& path, std::int64_t size, std::
         throw std::runtime_error("cannot write " + path.string());
 }
 
-std::int64_t peakRssKib()
+void warmRead(const std::filesystem::path& path)
 {
-    // VmHWM belongs to this program's own address space. getrusage's ru_maxrss is no good here: it
-    // keeps the peak of the process image before exec, which for a spawned child is its parent's.
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmHWM:"))
-            return std::stoll(line.substr(6));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot read " + path.string());
+    std::vector<char> buffer(1 << 20);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
     }
-    throw std::runtime_error("/proc/self/status has no VmHWM");
+    ::close(fd);
 }
 
 void flushDisk()

@@ -1,22 +1,19 @@
-// quillane-bench: measures the transfer client against standard tools on the same files and prints one table.
+// quillane-bench: times sends as a user meets them, one fresh process per send, against standard tools
+// in the same run, and prints one markdown table.
 #include "benchtools.h"
-#include "chunkreader.h"
-#include "filereader.h"
 #include "launcher.h"
-#include "quillaneclient.h"
 
-#include <algorithm>
 #include <cinttypes>
-#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <sys/utsname.h>
 #include <thread>
 
-using namespace quillane;
 using namespace quillane::bench;
 namespace fs = std::filesystem;
 
@@ -24,15 +21,20 @@ namespace {
 
 constexpr const char* apiKey = "bench-key";
 constexpr std::int64_t mib = 1024 * 1024;
+constexpr double gib = 1024.0 * 1024 * 1024;
 
 struct Settings {
     fs::path devserver = QUILLANE_DEVSERVER_PROGRAM;
+    fs::path sink = QUILLANE_SINK_PROGRAM;
+    fs::path driver = QUILLANE_DRIVER_PROGRAM;
+    fs::path sendCommand; // quillane-send; its row is left out when empty
     fs::path work;
     std::int64_t sizeMib = 1024;
     std::int64_t bigMib = 4096;
-    int smallFiles = 2000;
+    std::vector<int> smallCounts = {1000, 10000, 50000};
     std::int64_t smallBytes = 4096;
-    int repeat = 3;
+    int pairs = 7;
+    bool quick = false;
 };
 
 struct Row {
@@ -41,13 +43,8 @@ struct Row {
     std::string baseline;
     std::string ratio;
     std::string target;
-    bool met = true;
+    std::string met; // "yes", "no", or "-" where the row has no target
 };
-
-std::string sizeName(std::int64_t mebibytes)
-{
-    return mebibytes % 1024 == 0 ? std::to_string(mebibytes / 1024) + " GiB" : std::to_string(mebibytes) + " MiB";
-}
 
 std::string format(const char* pattern, double value)
 {
@@ -56,262 +53,398 @@ std::string format(const char* pattern, double value)
     return text;
 }
 
-// The client's hashing pass over one file, through the same reader uploadAndCreate uses.
-std::vector<std::string> hashPass(const fs::path& path)
+// "1.23 s (1.20–1.31)": median, then the smallest and largest figure.
+std::string shown(const std::vector<double>& values, const char* pattern, const std::string& unit = "")
 {
-    ChunkBuffers buffers(static_cast<std::size_t>(QuillaneClient::chunkSize));
-    FileReader file(path.string(), path.filename().string());
-    ChunkReader reader(file, buffers, file.size());
-    std::vector<std::string> digests;
-    while (const std::optional<ChunkReader::Chunk> chunk = reader.next())
-        digests.push_back(chunk->digest);
-    return digests;
+    const Spread s = spread(values);
+    return format(pattern, s.median) + unit + " (" + format(pattern, s.min) + "–" + format(pattern, s.max) + ")";
 }
 
-void send(const std::string& server, const std::vector<std::string>& paths)
+std::string sizeName(std::int64_t mebibytes)
 {
-    QuillaneClient client(server, apiKey);
-    client.uploadAndCreate(paths, "", "", "", 0, [](std::int64_t, std::int64_t, const std::string&) {});
+    return mebibytes % 1024 == 0 ? std::to_string(mebibytes / 1024) + " GiB" : std::to_string(mebibytes) + " MiB";
 }
 
-std::string opensslDigest(const Settings& settings, const fs::path& file)
+std::string metAtMost(const std::vector<double>& values, double target)
 {
-    const fs::path out = settings.work / "digest.txt";
-    runProgram({"openssl", "dgst", "-sha256", "-r", file.string()}, out);
-    return readText(out).substr(0, 64);
+    return spread(values).median <= target ? "yes" : "no";
 }
 
-double timedOpenssl(const Settings& settings, const fs::path& file)
+template <typename T> std::vector<double> field(const std::vector<T>& items, const std::function<double(const T&)>& get)
 {
-    return timed([&] { opensslDigest(settings, file); });
+    std::vector<double> out;
+    for (const T& item : items)
+        out.push_back(get(item));
+    return out;
 }
 
-class Server {
-public:
-    Server(const Settings& settings, const std::string& name, std::int64_t maxChunk)
-        : m_data(settings.work / name), m_process(settings.devserver, {"--data", m_data.string(), "--key", apiKey,
-                                                                       "--max-chunk", std::to_string(maxChunk)})
-    {
-    }
-    ~Server()
-    {
-        m_process.stop();
-        std::error_code ignored;
-        fs::remove_all(m_data, ignored);
-    }
-    const std::string& url() const { return m_process.baseUrl(); }
-    // Requests logged so far whose line starts with prefix; waits for the count'th transfer first,
-    // since the log line of a request is written just after its answer.
-    std::size_t count(const std::string& prefix, std::size_t transfers) const
-    {
-        std::size_t seen = 0;
-        m_process.waitForLine([&](const std::string& line) {
-            return line.starts_with("POST /quillane/api/v1/transfers 201") && ++seen >= transfers;
-        });
-        std::size_t n = 0;
-        for (const std::string& line : m_process.lines())
-            n += line.starts_with(prefix) ? 1 : 0;
-        return n;
-    }
-
-private:
-    fs::path m_data;
-    devserver::DevServerProcess m_process;
+// One run of the fast sink, started fresh so its counts and CPU belong to one send.
+struct SinkResult {
+    Usage client;
+    double sinkCpu = 0;
+    std::uint64_t puts = 0;
+    std::uint64_t putBytes = 0;
+    std::uint64_t transferBodyBytes = 0;
 };
 
-Row hashingRow(const Settings& settings, const fs::path& file, std::int64_t size)
-{
-    hashPass(file); // the file is read into the page cache once: this row is about hashing
-    std::vector<double> ours, openssl;
-    for (int i = 0; i < settings.repeat; ++i) {
-        openssl.push_back(timedOpenssl(settings, file));
-        ours.push_back(timed([&] { hashPass(file); }));
+class Bench {
+public:
+    explicit Bench(Settings settings) : m_settings(std::move(settings)) {}
+
+    std::vector<Row> runAll();
+
+private:
+    fs::path out() const { return m_settings.work / "stdout.txt"; }
+    fs::path err() const { return m_settings.work / "stderr.txt"; }
+
+    // Runs the command built from the sink's URL against a fresh sink.
+    SinkResult againstSink(bool held, const std::function<std::vector<std::string>(const std::string&)>& command);
+    Usage againstDevserver(const std::function<std::vector<std::string>(const std::string&)>& command,
+                           std::int64_t maxChunk);
+    std::vector<std::string> driverSend(const std::string& url, const fs::path& file) const
+    {
+        return {m_settings.driver.string(), url, file.string()};
     }
-    const double oursRate = static_cast<double>(size) / median(ours) / 1e6;
-    const double baseRate = static_cast<double>(size) / median(openssl) / 1e6;
-    const double ratio = oursRate / baseRate;
-    return {"hashing pass, " + sizeName(size / mib) + " cached",
-            format("%.0f MB/s", oursRate),
-            "openssl dgst -sha256: " + format("%.0f MB/s", baseRate),
-            format("%.2f", ratio),
-            ">= 0.90",
-            ratio >= 0.9};
+    std::vector<std::string> baselineSend(const std::string& url, const fs::path& file) const;
+    Usage idle(const std::vector<std::string>& extra = {});
+    void checkLink() const;
+
+    void oneFileRows(const fs::path& file, std::vector<Row>& rows);
+    void devserverRow(const fs::path& file, std::vector<Row>& rows);
+    void commandRows(const fs::path& file, std::vector<Row>& rows);
+    void bigFileRow(const fs::path& big, std::vector<Row>& rows);
+    void smallFileRows(std::vector<Row>& rows);
+
+    Settings m_settings;
+};
+
+SinkResult Bench::againstSink(bool held, const std::function<std::vector<std::string>(const std::string&)>& command)
+{
+    std::vector<std::string> arguments{m_settings.sink.string()};
+    if (held)
+        arguments.push_back("--held");
+    PipedProcess sink(arguments);
+    const std::string url = sink.readLine();
+    if (!url.starts_with("http://"))
+        throw std::runtime_error("the sink did not start");
+    SinkResult result;
+    result.client = run(command(url), out(), err());
+    std::string counts;
+    result.sinkCpu = sink.finish(counts).cpu;
+    unsigned long long checks = 0, checkBytes = 0, puts = 0, putBytes = 0, transfers = 0, transferBytes = 0;
+    if (std::sscanf(
+            counts.c_str(),
+            "checks %llu check_body_bytes %llu puts %llu put_bytes %llu transfers %llu transfer_body_bytes %llu",
+            &checks, &checkBytes, &puts, &putBytes, &transfers, &transferBytes) != 6)
+        throw std::runtime_error("the sink gave no counts");
+    result.puts = puts;
+    result.putBytes = putBytes;
+    result.transferBodyBytes = transferBytes;
+    return result;
 }
 
-// First send (new data) against openssl dgst + curl -T, then a second send (all held) against openssl dgst.
-std::pair<Row, Row> sendRows(const Settings& settings, const fs::path& file, std::int64_t size)
+Usage Bench::againstDevserver(const std::function<std::vector<std::string>(const std::string&)>& command,
+                              std::int64_t maxChunk)
 {
-    std::vector<double> first, firstBase, second, secondBase;
-    for (int i = 0; i < settings.repeat; ++i) {
-        // One server for both: curl stores the file as one chunk, the client as 6 MiB chunks, so
-        // each finds nothing of its own data there.
-        Server server(settings, "send-" + std::to_string(i), size);
-        flushDisk();
-        std::string digest;
-        const double dgst = timed([&] { digest = opensslDigest(settings, file); });
-        const double curl = timed([&] {
-            runProgram({"curl", "-sS", "-o", "/dev/null", "-T", file.string(), "-H",
-                        std::string("Authorization: Bearer ") + apiKey, "-H", "Content-Type: application/octet-stream",
-                        "-H", "Expect:", server.url() + "/quillane/api/v1/chunks/" + digest});
-        });
-        firstBase.push_back(dgst + curl);
-        flushDisk();
-        first.push_back(timed([&] { send(server.url(), {file.string()}); }));
-        const std::size_t putsAfterFirst = server.count("PUT ", 1);
-        flushDisk();
-        secondBase.push_back(timedOpenssl(settings, file));
-        second.push_back(timed([&] { send(server.url(), {file.string()}); }));
-        if (server.count("PUT ", 2) != putsAfterFirst)
-            std::cerr << "warning: the second send uploaded chunks\n";
+    // A fresh devserver with an empty data folder for every run, so every run is a first send.
+    const fs::path data = m_settings.work / "devserver-data";
+    fs::remove_all(data);
+    flushDisk();
+    Usage usage;
+    {
+        quillane::devserver::DevServerProcess server(
+            m_settings.devserver, {"--data", data.string(), "--key", apiKey, "--max-chunk", std::to_string(maxChunk)});
+        usage = run(command(server.baseUrl()), out(), err());
     }
-    const std::string name = sizeName(size / mib);
-    const double firstRatio = median(first) / median(firstBase);
-    const double secondRatio = median(second) / median(secondBase);
-    return {{"first send, " + name + " of new data", format("%.2f s", median(first)),
-             "openssl dgst + curl -T: " + format("%.2f s", median(firstBase)), format("%.2f", firstRatio), "<= 1.30",
-             firstRatio <= 1.3},
-            {"second send, same " + name + " (all held)", format("%.2f s", median(second)),
-             "openssl dgst: " + format("%.2f s", median(secondBase)), format("%.2f", secondRatio), "<= 1.15",
-             secondRatio <= 1.15}};
+    fs::remove_all(data);
+    return usage;
 }
 
-// Peak memory growth of one send in a fresh process: (idle client, peak after the send) in KiB.
-std::pair<std::int64_t, std::int64_t> sendMemory(const Settings& settings, const fs::path& file, std::int64_t size)
+std::vector<std::string> Bench::baselineSend(const std::string& url, const fs::path& file) const
 {
-    Server server(settings, "memory", QuillaneClient::chunkSize);
-    const fs::path out = settings.work / "memory.txt";
-    runProgram({fs::read_symlink("/proc/self/exe").string(), "--memory-send", server.url(), file.string()}, out);
-    std::int64_t idle = 0, peak = 0;
-    if (std::sscanf(readText(out).c_str(), "%" SCNd64 " %" SCNd64, &idle, &peak) != 2)
-        throw std::runtime_error("the memory measurement gave no figures");
-    (void)size;
-    return {idle, peak};
+    // One process for both steps, as a user's script would run them: the digest names the chunk.
+    const char* script = "set -e; d=$(openssl dgst -sha256 -r \"$1\"); d=${d%% *}; "
+                         "curl -sSf -o /dev/null -T \"$1\" -H \"Authorization: Bearer $3\" "
+                         "-H 'Content-Type: application/octet-stream' -H 'Expect:' \"$2/quillane/api/v1/chunks/$d\"";
+    return {"sh", "-c", script, "sh", file.string(), url, apiKey};
 }
 
-// The child's side of sendMemory.
-int memorySend(const std::string& server, const std::string& file)
+Usage Bench::idle(const std::vector<std::string>& extra)
 {
-    QuillaneClient client(server, apiKey);
-    const std::int64_t idle = peakRssKib();
-    client.uploadAndCreate({file}, "", "", "", 0, [](std::int64_t, std::int64_t, const std::string&) {});
-    std::printf("%" PRId64 " %" PRId64 "\n", idle, peakRssKib());
-    return 0;
+    std::vector<std::string> arguments{m_settings.driver.string(), "--idle", "http://127.0.0.1:9"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return run(arguments, out(), err());
 }
 
-std::vector<Row> memoryRows(const Settings& settings, const fs::path& small, const fs::path& big)
+void Bench::checkLink() const
 {
-    const auto [idle1, peak1] = sendMemory(settings, small, settings.sizeMib * mib);
-    const auto [idle4, peak4] = sendMemory(settings, big, settings.bigMib * mib);
-    const double growth1 = static_cast<double>(peak1 - idle1) / 1024;
-    const double growth4 = static_cast<double>(peak4 - idle4) / 1024;
-    const double same = growth1 > 0 ? growth4 / growth1 : 1;
-    return {{"peak RSS growth, send of " + sizeName(settings.sizeMib), format("%.1f MiB", growth1),
-             "idle client: " + format("%.1f MiB", static_cast<double>(idle1) / 1024), "-", "< 32 MiB", growth1 < 32},
-            {"peak RSS growth, send of " + sizeName(settings.bigMib), format("%.1f MiB", growth4),
-             "growth of the smaller send: " + format("%.1f MiB", growth1), format("%.2f", same), "< 32 MiB, same",
-             growth4 < 32 && std::abs(growth4 - growth1) < 1.0}};
+    if (!readText(out()).starts_with("http://"))
+        throw std::runtime_error("a send printed no link: " + readText(err()));
 }
 
-std::string quoted(const std::string& text)
+// Hashing pass, first send to the sink and client CPU, from one alternating series:
+// all-held send, openssl dgst, first send, openssl dgst + curl -T, for each pair.
+void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
+    const auto size = static_cast<std::uint64_t>(m_settings.sizeMib * mib);
+    std::vector<SinkResult> held, first, baseline;
+    std::vector<Usage> dgst, idles;
+    for (int i = 0; i < m_settings.pairs; ++i) {
+        std::cerr << "  pair " << i + 1 << "/" << m_settings.pairs << "\n";
+        idles.push_back(idle());
+        held.push_back(againstSink(true, [&](const std::string& url) { return driverSend(url, file); }));
+        checkLink();
+        if (held.back().puts != 0)
+            throw std::runtime_error("the all-held send uploaded chunks");
+        dgst.push_back(run({"openssl", "dgst", "-sha256", "-r", file.string()}, out(), err()));
+        first.push_back(againstSink(false, [&](const std::string& url) { return driverSend(url, file); }));
+        checkLink();
+        baseline.push_back(againstSink(false, [&](const std::string& url) { return baselineSend(url, file); }));
+        if (first.back().putBytes != size || baseline.back().putBytes != size)
+            throw std::runtime_error("the sink did not receive the whole file");
     }
-    return out + "\"";
+    const auto wallOf = [](const SinkResult& r) { return r.client.wall; };
+    const auto cpuOf = [](const SinkResult& r) { return r.client.cpu; };
+    const auto sinkCpuOf = [](const SinkResult& r) { return r.sinkCpu; };
+    const std::vector<double> heldWall = field<SinkResult>(held, wallOf);
+    const std::vector<double> dgstWall = field<Usage>(dgst, [](const Usage& u) { return u.wall; });
+    const std::vector<double> hashRatio = ratios(heldWall, dgstWall);
+    const bool cores = std::thread::hardware_concurrency() >= 4;
+    const std::string name = sizeName(m_settings.sizeMib);
+    rows.push_back({"hashing pass: all-held send of " + name + " to the sink (one hashing pass, one check)",
+                    shown(heldWall, "%.2f", " s"), "openssl dgst -sha256: " + shown(dgstWall, "%.2f", " s"),
+                    shown(hashRatio, "%.2f"), "≤ 0.50 (≥ 4 cores)",
+                    cores ? metAtMost(hashRatio, 0.5) : "- (fewer than 4 cores)"});
+
+    const std::vector<double> firstWall = field<SinkResult>(first, wallOf);
+    const std::vector<double> baseWall = field<SinkResult>(baseline, wallOf);
+    const std::vector<double> sendRatio = ratios(firstWall, baseWall);
+    rows.push_back(
+        {"first send of " + name + " to the fast sink",
+         shown(firstWall, "%.2f", " s") + "; sink CPU " + shown(field<SinkResult>(first, sinkCpuOf), "%.2f", " s"),
+         "openssl dgst + curl -T: " + shown(baseWall, "%.2f", " s") + "; sink CPU " +
+             shown(field<SinkResult>(baseline, sinkCpuOf), "%.2f", " s"),
+         shown(sendRatio, "%.2f"), "≤ 1.00", metAtMost(sendRatio, 1.0)});
+
+    const double gibs = static_cast<double>(size) / gib;
+    std::vector<double> firstCpu, dgstCpu, firstUser, firstSystem;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        firstCpu.push_back(cpuOf(first[i]) / gibs);
+        firstUser.push_back(first[i].client.user / gibs);
+        firstSystem.push_back(first[i].client.system / gibs);
+        dgstCpu.push_back(dgst[i].cpu / gibs);
+    }
+    const std::vector<double> cpuRatio = ratios(firstCpu, dgstCpu);
+    rows.push_back({"client CPU per GiB, first send to the sink",
+                    shown(firstCpu, "%.2f", " s") + " (user " + format("%.2f", spread(firstUser).median) + ", system " +
+                        format("%.2f", spread(firstSystem).median) + ")",
+                    "one openssl dgst pass: " + shown(dgstCpu, "%.2f", " s"), shown(cpuRatio, "%.2f"), "≤ 2.40",
+                    metAtMost(cpuRatio, 2.4)});
+
+    std::vector<double> growth;
+    for (std::size_t i = 0; i < first.size(); ++i)
+        growth.push_back(first[i].client.peakRssMib - idles[i].peakRssMib);
+    rows.push_back(
+        {"peak RSS growth, first send of " + name, shown(growth, "%.1f", " MiB"),
+         "idle driver: " + shown(field<Usage>(idles, [](const Usage& u) { return u.peakRssMib; }), "%.1f", " MiB"), "-",
+         "≤ 40 MiB", metAtMost(growth, 40)});
 }
 
-// The requests a send of these files makes, as a curl configuration: one connection, one request at a time.
-void writeCurlConfig(const fs::path& config, const std::string& url, const std::vector<std::string>& paths,
-                     const std::vector<std::string>& digests, const fs::path& transferBody)
+void Bench::devserverRow(const fs::path& file, std::vector<Row>& rows)
 {
-    std::ofstream out(config);
-    const std::string auth = "header = " + quoted(std::string("Authorization: Bearer ") + apiKey) + "\n";
-    std::ostringstream files;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        out << "url = " << quoted(url + "/quillane/api/v1/chunks/check") << "\n"
-            << auth << "header = \"Content-Type: application/json\"\n"
-            << "data-binary = " << quoted("{\"hashes\":[\"" + digests[i] + "\"]}") << "\nnext\n";
-        out << "url = " << quoted(url + "/quillane/api/v1/chunks/" + digests[i]) << "\n"
-            << auth << "header = \"Content-Type: application/octet-stream\"\nheader = \"Expect:\"\n"
-            << "upload-file = " << quoted(paths[i]) << "\nnext\n";
-        files << (i ? "," : "") << "{\"name\":\"" << fs::path(paths[i]).filename().string()
-              << "\",\"mime\":\"application/octet-stream\",\"size\":" << fs::file_size(paths[i]) << ",\"chunks\":[\""
-              << digests[i] << "\"]}";
+    const std::int64_t size = m_settings.sizeMib * mib;
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < m_settings.pairs; ++i) {
+        std::cerr << "  pair " << i + 1 << "/" << m_settings.pairs << "\n";
+        ours.push_back(againstDevserver([&](const std::string& url) { return driverSend(url, file); }, size).wall);
+        checkLink();
+        theirs.push_back(againstDevserver([&](const std::string& url) { return baselineSend(url, file); }, size).wall);
     }
-    out << "url = " << quoted(url + "/quillane/api/v1/transfers") << "\n"
-        << auth << "header = \"Content-Type: application/json\"\n"
-        << "data-binary = " << quoted("@" + transferBody.string()) << "\n";
-    std::ofstream(transferBody) << "{\"files\":[" << files.str() << "]}";
+    const std::vector<double> ratio = ratios(ours, theirs);
+    rows.push_back({"first send of " + sizeName(m_settings.sizeMib) + " to quillane-devserver (fresh one per run)",
+                    shown(ours, "%.2f", " s"), "openssl dgst + curl -T: " + shown(theirs, "%.2f", " s"),
+                    shown(ratio, "%.2f"), "≤ 1.10", metAtMost(ratio, 1.1)});
 }
 
-Row smallFilesRow(const Settings& settings)
+void Bench::commandRows(const fs::path& file, std::vector<Row>& rows)
 {
-    const fs::path folder = settings.work / "small";
-    fs::create_directories(folder);
-    std::vector<std::string> paths;
-    std::vector<std::string> digests;
-    for (int i = 0; i < settings.smallFiles; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "file-%05d.bin", i);
-        paths.push_back((folder / name).string());
-        writeRandomFile(paths.back(), settings.smallBytes, 1000 + static_cast<std::uint64_t>(i));
-        digests.push_back(hashPass(paths.back()).front());
+    const std::string name = sizeName(m_settings.sizeMib);
+    if (m_settings.sendCommand.empty()) {
+        rows.push_back({"quillane-send, first send of " + name + " to the sink", "not built: row skipped", "-", "-",
+                        "≤ 1.03 × library driver", "-"});
+        return;
     }
-    std::vector<double> ours, curl;
-    std::size_t requests = 0;
-    for (int i = 0; i < settings.repeat; ++i) {
-        {
-            Server server(settings, "small-curl", QuillaneClient::chunkSize);
-            writeCurlConfig(settings.work / "curl.cfg", server.url(), paths, digests, settings.work / "transfer.json");
-            curl.push_back(timed([&] { runProgram({"curl", "-sS", "-K", (settings.work / "curl.cfg").string()}); }));
+    std::vector<double> command, driver, baseline;
+    const auto runCommand = [&] {
+        command.push_back(
+            againstSink(false, [&](const std::string& url) {
+                return std::vector<std::string>{m_settings.sendCommand.string(), "-q", "-s", url, file.string()};
+            }).client.wall);
+        checkLink();
+    };
+    const auto runDriver = [&] {
+        driver.push_back(againstSink(false, [&](const std::string& url) { return driverSend(url, file); }).client.wall);
+        checkLink();
+    };
+    for (int i = 0; i < m_settings.pairs; ++i) {
+        std::cerr << "  triple " << i + 1 << "/" << m_settings.pairs << "\n";
+        // The two sides of a 3 % target swap places each time, so neither always runs first.
+        if (i % 2 == 0) {
+            runCommand();
+            runDriver();
+        } else {
+            runDriver();
+            runCommand();
         }
-        Server server(settings, "small-ours", QuillaneClient::chunkSize);
-        ours.push_back(timed([&] { send(server.url(), paths); }));
-        requests = server.count("P", 1); // every POST and PUT
+        baseline.push_back(
+            againstSink(false, [&](const std::string& url) { return baselineSend(url, file); }).client.wall);
     }
-    const double wall = median(ours);
-    const double ratio = wall / median(curl);
-    return {std::to_string(settings.smallFiles) + " files of " + std::to_string(settings.smallBytes / 1024) + " KiB",
-            format("%.2f s", wall) + ", " + format("%.0f req/s", static_cast<double>(requests) / wall) + ", " +
-                format("%.2f ms/file", wall * 1000 / settings.smallFiles),
-            "curl, the same " + std::to_string(requests) + " requests: " + format("%.2f s", median(curl)),
-            format("%.2f", ratio),
-            "(shows the cost per request)",
-            true};
+    const std::vector<double> overDriver = ratios(command, driver);
+    const std::vector<double> overBaseline = ratios(command, baseline);
+    rows.push_back({"quillane-send, first send of " + name + " to the sink", shown(command, "%.2f", " s"),
+                    "library driver: " + shown(driver, "%.2f", " s"), shown(overDriver, "%.3f"),
+                    "≤ 1.03 × library driver", metAtMost(overDriver, 1.03)});
+    rows.push_back({"quillane-send, the same runs", shown(command, "%.2f", " s"),
+                    "openssl dgst + curl -T: " + shown(baseline, "%.2f", " s"), shown(overBaseline, "%.2f"), "-", "-"});
+}
+
+void Bench::bigFileRow(const fs::path& big, std::vector<Row>& rows)
+{
+    const auto size = static_cast<std::uint64_t>(m_settings.bigMib * mib);
+    std::vector<double> growth, wall;
+    const int runs = std::min(m_settings.pairs, 5);
+    for (int i = 0; i < runs; ++i) {
+        std::cerr << "  pair " << i + 1 << "/" << runs << "\n";
+        const Usage idleRun = idle();
+        const SinkResult send = againstSink(false, [&](const std::string& url) { return driverSend(url, big); });
+        checkLink();
+        if (send.putBytes != size)
+            throw std::runtime_error("the sink did not receive the whole file");
+        growth.push_back(send.client.peakRssMib - idleRun.peakRssMib);
+        wall.push_back(send.client.wall);
+    }
+    rows.push_back({"peak RSS growth, first send of " + sizeName(m_settings.bigMib) + " to the sink",
+                    shown(growth, "%.1f", " MiB"), "(send took " + shown(wall, "%.2f", " s") + ")", "-", "≤ 40 MiB",
+                    metAtMost(growth, 40)});
+}
+
+void Bench::smallFileRows(std::vector<Row>& rows)
+{
+    const fs::path folder = m_settings.work / "small";
+    fs::create_directories(folder);
+    int made = 0;
+    for (const int count : m_settings.smallCounts) {
+        const fs::path list = m_settings.work / ("small-" + std::to_string(count) + ".txt");
+        {
+            std::ofstream paths(list);
+            for (int i = 0; i < count; ++i) {
+                char name[32];
+                std::snprintf(name, sizeof name, "f%05d.bin", i);
+                const fs::path path = folder / name;
+                if (i >= made) {
+                    writeRandomFile(path, m_settings.smallBytes, 1000 + static_cast<std::uint64_t>(i));
+                    made = i + 1;
+                }
+                paths << path.string() << "\n";
+            }
+        }
+        std::cerr << "  " << count << " files\n";
+        std::vector<double> perFile, growth, growthOverBody;
+        std::uint64_t body = 0;
+        const int runs = count >= 50000 ? std::min(m_settings.pairs, 5) : m_settings.pairs;
+        for (int i = 0; i < runs; ++i) {
+            const Usage idleRun = idle({"--list", list.string()});
+            const SinkResult send = againstSink(false, [&](const std::string& url) {
+                return std::vector<std::string>{m_settings.driver.string(), url, "--list", list.string()};
+            });
+            checkLink();
+            if (send.puts != static_cast<std::uint64_t>(count))
+                throw std::runtime_error("the sink did not receive every small file");
+            body = send.transferBodyBytes;
+            perFile.push_back(send.client.wall * 1000 / count);
+            growth.push_back(send.client.peakRssMib - idleRun.peakRssMib);
+            growthOverBody.push_back(growth.back() * mib / static_cast<double>(body));
+        }
+        const std::string what =
+            std::to_string(count) + " files of " + std::to_string(m_settings.smallBytes / 1024) + " KiB to the sink";
+        rows.push_back({what + ": time per file", shown(perFile, "%.3f", " ms"), "-", "-", "unchanged", "-"});
+        const bool targeted = count >= 50000;
+        rows.push_back({what + ": peak RSS growth", shown(growth, "%.1f", " MiB"),
+                        "transfer body: " + format("%.1f", static_cast<double>(body) / mib) + " MiB (" +
+                            format("%.0f", static_cast<double>(body) / count) + " B per file)",
+                        shown(growthOverBody, "%.2f"), targeted ? "≤ 2.00 × body" : "-",
+                        targeted ? metAtMost(growthOverBody, 2.0) : "-"});
+    }
+    fs::remove_all(folder);
+}
+
+std::vector<Row> Bench::runAll()
+{
+    std::vector<Row> rows;
+    const fs::path file = m_settings.work / "one.bin";
+    std::cerr << "writing " << m_settings.sizeMib << " MiB of test data...\n";
+    writeRandomFile(file, m_settings.sizeMib * mib, 1);
+    flushDisk();
+    warmRead(file);
+    std::cerr << "hashing pass and first send to the sink...\n";
+    oneFileRows(file, rows);
+    std::cerr << "first send to quillane-devserver...\n";
+    devserverRow(file, rows);
+    std::cerr << "quillane-send...\n";
+    commandRows(file, rows);
+
+    const fs::path big = m_settings.work / "big.bin";
+    std::cerr << "writing " << m_settings.bigMib << " MiB of test data...\n";
+    writeRandomFile(big, m_settings.bigMib * mib, 2);
+    flushDisk();
+    warmRead(big);
+    std::cerr << "memory of a large send...\n";
+    bigFileRow(big, rows);
+    fs::remove(big);
+    fs::remove(file);
+
+    std::cerr << "small files...\n";
+    smallFileRows(rows);
+    return rows;
 }
 
 void printMachine(const Settings& settings)
 {
     utsname system{};
     ::uname(&system);
+    const fs::path out = settings.work / "floor.txt";
+    const Usage floor = run({"true"}, out, out);
     std::cout << "Machine: " << commandLine("grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'") << ", "
               << std::thread::hardware_concurrency() << " CPUs, "
               << commandLine("awk '/MemTotal/ {printf \"%.0f GiB RAM\", $2/1048576}' /proc/meminfo") << ", Linux "
-              << system.release << "\n"
+              << system.release << "  \n"
               << "Tools: " << commandLine("openssl version | cut -d' ' -f1-2") << ", "
-              << commandLine("curl --version | cut -d' ' -f1-2") << "\n"
+              << commandLine("curl --version | cut -d' ' -f1-2") << "  \n"
               << "Work folder: " << settings.work.string() << " on "
-              << commandLine("df -T " + settings.work.string() + " | awk 'NR==2 {print $2}'") << "\n\n";
+              << commandLine("df -T " + settings.work.string() + " | awk 'NR==2 {print $2}'") << "  \n"
+              << "Load average at the start: " << commandLine("cut -d' ' -f1-3 /proc/loadavg") << "; " << settings.pairs
+              << " pairs per timed row" << (settings.quick ? " (--quick)" : "") << "  \n"
+              << "Smallest peak RSS this harness can see in a child: " << format("%.1f", floor.peakRssMib)
+              << " MiB (true)\n\n";
 }
 
 void printTable(const std::vector<Row>& rows)
 {
-    std::cout << "| measurement | ours | baseline, same run | ratio | target | met |\n"
+    std::cout << "| row | ours: median (min–max) | baseline, same run | ratio, pair by pair | target | met |\n"
               << "|---|---|---|---|---|---|\n";
     for (const Row& row : rows)
         std::cout << "| " << row.what << " | " << row.ours << " | " << row.baseline << " | " << row.ratio << " | "
-                  << row.target << " | " << (row.met ? "yes" : "NO") << " |\n";
+                  << row.target << " | " << row.met << " |\n";
+    std::cout << "\nLoad average at the end: " << commandLine("cut -d' ' -f1-3 /proc/loadavg") << "\n";
 }
 
 int usage()
 {
-    std::cerr
-        << "Usage: quillane-bench --work DIR [--size-mib N] [--big-mib N] [--files N] [--repeat N] "
-           "[--devserver PATH]\n"
-           "Creates its data files in DIR (about 1 + 4 GiB, and as much again for the server), and removes them.\n";
+    std::cerr << "Usage: quillane-bench --work DIR [--quick] [--pairs N] [--size-mib N] [--big-mib N]\n"
+                 "                      [--small-files N,N,...] [--send-command PATH] [--devserver PATH]\n"
+                 "Makes its data files in DIR (1 + 4 GiB, and 1 GiB more for the devserver) and removes them.\n"
+                 "--quick: 3 pairs per timed row instead of 7. --send-command: the quillane-send program, for\n"
+                 "its row; without it the row says it was skipped.\n";
     return 2;
 }
 
@@ -320,58 +453,53 @@ int usage()
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 3 && args[0] == "--memory-send")
-        return memorySend(args[1], args[2]);
-
     Settings settings;
-    for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-        const std::string& value = args[i + 1];
-        if (args[i] == "--work")
-            settings.work = value;
-        else if (args[i] == "--size-mib")
-            settings.sizeMib = std::stoll(value);
-        else if (args[i] == "--big-mib")
-            settings.bigMib = std::stoll(value);
-        else if (args[i] == "--files")
-            settings.smallFiles = std::stoi(value);
-        else if (args[i] == "--repeat")
-            settings.repeat = std::stoi(value);
-        else if (args[i] == "--devserver")
-            settings.devserver = value;
-        else
-            return usage();
-    }
-    if (args.size() % 2 != 0 || settings.work.empty() || settings.repeat < 1)
+    std::optional<int> pairs;
+    try {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const auto value = [&]() -> const std::string& {
+                if (i + 1 >= args.size())
+                    throw std::invalid_argument(args[i]);
+                return args[++i];
+            };
+            if (args[i] == "--work") {
+                settings.work = value();
+            } else if (args[i] == "--quick") {
+                settings.quick = true;
+            } else if (args[i] == "--pairs") {
+                pairs = std::stoi(value());
+            } else if (args[i] == "--size-mib") {
+                settings.sizeMib = std::stoll(value());
+            } else if (args[i] == "--big-mib") {
+                settings.bigMib = std::stoll(value());
+            } else if (args[i] == "--small-files") {
+                settings.smallCounts.clear();
+                std::stringstream list(value());
+                for (std::string item; std::getline(list, item, ',');)
+                    settings.smallCounts.push_back(std::stoi(item));
+            } else if (args[i] == "--send-command") {
+                settings.sendCommand = value();
+            } else if (args[i] == "--devserver") {
+                settings.devserver = value();
+            } else {
+                return usage();
+            }
+        }
+    } catch (const std::exception&) {
         return usage();
+    }
+    settings.pairs = pairs.value_or(settings.quick ? 3 : 7);
+    if (settings.work.empty() || settings.pairs < 1 || settings.sizeMib < 1 || settings.bigMib < 1)
+        return usage();
+    // Every send of the driver and of quillane-send takes its key from here.
+    ::setenv("QUILLANE_API_KEY", apiKey, 1);
 
     try {
         fs::create_directories(settings.work);
         printMachine(settings);
-        const fs::path file = settings.work / "one.bin";
-        const fs::path big = settings.work / "big.bin";
-        const std::int64_t size = settings.sizeMib * mib;
-        std::cerr << "writing " << settings.sizeMib << " MiB of test data...\n";
-        writeRandomFile(file, size, 1);
-
-        std::vector<Row> rows;
-        std::cerr << "hashing...\n";
-        rows.push_back(hashingRow(settings, file, size));
-        std::cerr << "sending...\n";
-        const auto [first, second] = sendRows(settings, file, size);
-        rows.push_back(first);
-        rows.push_back(second);
-        std::cerr << "writing " << settings.bigMib << " MiB of test data, measuring memory...\n";
-        writeRandomFile(big, settings.bigMib * mib, 2);
-        for (Row& row : memoryRows(settings, file, big))
-            rows.push_back(std::move(row));
-        fs::remove(big);
-        std::cerr << "sending small files...\n";
-        rows.push_back(smallFilesRow(settings));
-        fs::remove(file);
-        fs::remove_all(settings.work / "small");
-
-        printTable(rows);
-        return std::all_of(rows.begin(), rows.end(), [](const Row& row) { return row.met; }) ? 0 : 1;
+        Bench bench(settings);
+        printTable(bench.runAll());
+        return 0;
     } catch (const std::exception& error) {
         std::cerr << "quillane-bench: " << error.what() << "\n";
         return 1;

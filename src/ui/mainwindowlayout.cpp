@@ -92,7 +92,9 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& title, 
 // is set, so nothing of the theme's palette shows through.
 QPalette lightPalette()
 {
-    const QColor window(0xef, 0xef, 0xef);
+    // A touch lighter than the usual light grey (#efefef): there the success green reaches only 4.4:1,
+    // short of the 4.5:1 every text should have.
+    const QColor window(0xf5, 0xf5, 0xf5);
     const QColor text(Qt::black);
     const QColor disabledText(0xbe, 0xbe, 0xbe);
     QPalette palette;

@@ -81,9 +81,6 @@ QPalette darkPalette()
     return dark;
 }
 
-// The window colour of the light look the design's colours were chosen for.
-const QColor designedWindow(0xef, 0xef, 0xef);
-
 class DarkThemeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,14 +112,11 @@ protected:
         return measure(window->grab().toImage(), box.adjusted(inset, inset, -inset, -inset));
     }
 
-    void expectReadable(const char* name, int inset = 0, const QColor& designed = {}) const
+    void expectReadable(const char* name, int inset = 0) const
     {
         SCOPED_TRACE(name);
         const Painted p = painted(name, inset);
-        // A designed colour that itself falls short of 4.5:1 on the light window must still reach what
-        // the design gives it there.
-        const double minimum = designed.isValid() ? std::min(4.5, contrast(designed, designedWindow)) : 4.5;
-        EXPECT_GE(p.ratio, minimum) << p.text.name().toStdString() << " on " << p.background.name().toStdString();
+        EXPECT_GE(p.ratio, 4.5) << p.text.name().toStdString() << " on " << p.background.name().toStdString();
         EXPECT_GT(luminance(p.background), 0.5) << "the light look: " << p.background.name().toStdString();
     }
 
@@ -141,22 +135,22 @@ TEST_F(DarkThemeTest, EveryTextKeepsItsContrast)
     m_controller->setPending({QString::fromStdString(m_dir.write("report.pdf", "%PDF"))});
     m_controller->showProgress(1, 3, QStringLiteral("Reading report.pdf"));
 
-    expectReadable("header", 0, Brand::ink());
-    expectReadable("subtitle", 0, Look::grey());
+    expectReadable("header");
+    expectReadable("subtitle");
     for (const char* caption : {"keyCaption", "serverCaption", "recipientsCaption", "passwordCaption", "daysCaption"})
         expectReadable(caption);
     for (const char* field : {"keyField", "serverField", "recipientsField", "passwordField", "daysField"})
         expectReadable(field, frame);
-    expectReadable("dropLabel", 0, Look::grey());
+    expectReadable("dropLabel");
     expectReadable("sendButton", frame + 2);
-    expectReadable("statusLabel", 0, Look::grey());
+    expectReadable("statusLabel");
 
     // The status after a send that ends well, with its link, and after one that fails.
     m_server.setHandler([](const RecordedRequest& request) { return answerAsTheService(request); });
     m_controller->startOrCancel();
     ASSERT_TRUE(waitFor([&] { return !m_controller->isRunning(); }));
     ASSERT_EQ(m_controller->statusLabel()->text(), QStringLiteral("Sent. Secure link (also emailed):"));
-    expectReadable("statusLabel", 0, Look::successGreen());
+    expectReadable("statusLabel");
     expectReadable("resultField", frame);
     expectReadable("copyButton", frame + 2);
 
@@ -166,7 +160,7 @@ TEST_F(DarkThemeTest, EveryTextKeepsItsContrast)
     m_controller->startOrCancel();
     ASSERT_TRUE(waitFor([&] { return !m_controller->isRunning(); }));
     ASSERT_EQ(m_controller->statusLabel()->text(), QStringLiteral("Quota exceeded."));
-    expectReadable("statusLabel", 0, Look::failureRed());
+    expectReadable("statusLabel");
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 namespace quillane::test {
@@ -262,6 +264,41 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 "The API key contains characters that are not allowed."}),
     [](const ::testing::TestParamInfo<ExitRow>& row) { return std::string(row.param.name); });
+
+// Every option that --help lists, in its short and long forms, and the exit codes: the man page
+// describes the same ones, so neither can drift from the other.
+TEST(SendCommandDocs, HelpAndManPageListTheSameOptionsAndExitCodes)
+{
+    const SendResult help = runSend({"--help"});
+    ASSERT_EQ(help.code, 0) << help.err;
+    std::ifstream in(QUILLANE_SEND_MAN_PAGE);
+    ASSERT_TRUE(in) << "no man page at " << QUILLANE_SEND_MAN_PAGE;
+    const std::string manPage((std::istreambuf_iterator<char>(in)), {});
+
+    const auto optionsIn = [](const std::string& text, const std::regex& option) {
+        std::set<std::string> found;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+            found.insert((*it)[1].str());
+        return found;
+    };
+    // --help writes "-t,--to"; roff escapes each dash: "\-t", "\-\-to".
+    const std::set<std::string> inHelp = optionsIn(help.out, std::regex(R"((?:^|[\s,])(--?[a-z][a-z-]*))"));
+    const std::string unescaped = std::regex_replace(manPage, std::regex(R"(\\-)"), "-");
+    const std::size_t options = unescaped.find(".SH OPTIONS");
+    const std::size_t after = unescaped.find(".SH", options + 1);
+    ASSERT_NE(options, std::string::npos);
+    const std::string optionSection = unescaped.substr(options, after - options);
+    // ".BR -t \", \" --to": the short form after the macro, the long one after the separator.
+    const std::set<std::string> inManPage =
+        optionsIn(optionSection, std::regex(R"((?:^\.B[RI]? |" )(--?[a-z][a-z-]*))", std::regex::multiline));
+    EXPECT_FALSE(inHelp.empty());
+    EXPECT_EQ(inHelp, inManPage);
+
+    for (const char* code : {"0", "1", "2", "3", "4", "130"}) {
+        EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  ") + code + " "))) << code;
+        EXPECT_NE(manPage.find(std::string(".B ") + code + "\n"), std::string::npos) << code;
+    }
+}
 
 TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntry)
 {

@@ -1,7 +1,6 @@
 // The service calls on the wire: batching, answer rules, statuses, limits and transport failures.
 #include "clientfixture.h"
-
-#include <httplib.h>
+#include "tlsserver.h"
 
 namespace quillane::test {
 namespace {
@@ -297,28 +296,17 @@ TEST(Tls, CertificatesAreVerified)
                                 "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
                                 key.string() + "' -out '" + certificate.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    httplib::SSLServer tls(certificate.c_str(), key.c_str());
-    ASSERT_TRUE(tls.is_valid());
-    std::atomic<int> answered = 0;
-    tls.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
-        ++answered;
-        response.set_content(R"({"have":[]})", "application/json");
-    });
-    const int port = tls.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { tls.listen_after_bind(); });
-    for (int i = 0; i < 500 && !tls.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TlsCheckServer tls(certificate, key);
+    ASSERT_TRUE(tls.isServing());
 
-    ServiceCalls client("https://127.0.0.1:" + std::to_string(port), apiKey);
+    ServiceCalls client(tls.baseUrl(), apiKey);
     try {
         client.checkChunks(digestsNumbered(1));
         ADD_FAILURE() << "a self-signed certificate was accepted";
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(answered, 0);
-    tls.stop();
-    serving.join();
+    EXPECT_EQ(tls.answered(), 0);
 }
 
 } // namespace

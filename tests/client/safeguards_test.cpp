@@ -2,9 +2,9 @@
 // disguised link, or trust a certificate authority that the system does not.
 #include "clientfixture.h"
 #include "text.h"
+#include "tlsserver.h"
 
 #include <cstdlib>
-#include <httplib.h>
 #include <optional>
 
 namespace quillane::test {
@@ -213,18 +213,9 @@ TEST(Tls, CertificateAuthoritiesNamedInTheEnvironmentAreNotTrusted)
         "-out cert.pem && mkdir certs && cp ca.pem certs/$(openssl x509 -hash -noout -in ca.pem).0";
     ASSERT_EQ(std::system((setup + " >/dev/null 2>&1").c_str()), 0);
 
-    httplib::SSLServer tls(path("cert.pem").c_str(), path("key.pem").c_str());
-    ASSERT_TRUE(tls.is_valid());
-    std::atomic<int> answered = 0;
-    tls.Post(".*", [&](const httplib::Request&, httplib::Response& response) {
-        ++answered;
-        response.set_content(R"({"have":[]})", "application/json");
-    });
-    const int port = tls.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { tls.listen_after_bind(); });
-    for (int i = 0; i < 500 && !tls.is_running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const std::string url = "https://127.0.0.1:" + std::to_string(port);
+    TlsCheckServer tls(path("cert.pem"), path("key.pem"));
+    ASSERT_TRUE(tls.isServing());
+    const std::string url = tls.baseUrl();
 
     const ScopedVariable curlBundle("CURL_CA_BUNDLE", path("ca.pem"));
     const ScopedVariable certFile("SSL_CERT_FILE", path("ca.pem"));
@@ -232,7 +223,7 @@ TEST(Tls, CertificateAuthoritiesNamedInTheEnvironmentAreNotTrusted)
     // The fixture is sound: the curl program, which reads CURL_CA_BUNDLE, trusts the server through it.
     const std::string tool = "curl --silent --show-error --max-time 20 -o /dev/null -X POST '" + url + "/'";
     EXPECT_EQ(std::system(tool.c_str()), 0) << "the curl program did not trust the test authority";
-    const int answeredByTool = answered;
+    const int answeredByTool = tls.answered();
 
     ServiceCalls client(url, apiKey);
     try {
@@ -241,9 +232,7 @@ TEST(Tls, CertificateAuthoritiesNamedInTheEnvironmentAreNotTrusted)
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();
     }
-    EXPECT_EQ(answered, answeredByTool);
-    tls.stop();
-    serving.join();
+    EXPECT_EQ(tls.answered(), answeredByTool);
 }
 
 } // namespace

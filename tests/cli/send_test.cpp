@@ -9,6 +9,7 @@
 #include <QString>
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -298,6 +299,22 @@ TEST(SendCommandDocs, HelpAndManPageListTheSameOptionsAndExitCodes)
         EXPECT_TRUE(std::regex_search(help.out, std::regex(std::string("\\n  ") + code + " "))) << code;
         EXPECT_NE(manPage.find(std::string(".B ") + code + "\n"), std::string::npos) << code;
     }
+}
+
+// The command serves machines without a display: nothing it loads may need one.
+TEST(SendCommandBinary, LoadsNoGraphicalLibrary)
+{
+    const std::string command = std::string("ldd '") + sendProgram + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string libraries;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        libraries.append(buffer, got);
+    ASSERT_EQ(::pclose(pipe), 0) << libraries;
+    ASSERT_NE(libraries.find("libQt6Core"), std::string::npos) << libraries;
+    for (const char* graphical : {"libQt6Gui", "libQt6Widgets", "libX11", "libxcb.", "libwayland", "libGL"})
+        EXPECT_EQ(libraries.find(graphical), std::string::npos) << graphical << " is loaded:\n" << libraries;
 }
 
 TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntry)

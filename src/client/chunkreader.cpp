@@ -3,6 +3,10 @@
 
 #include "sha256.h"
 
+#include <cstdlib>
+#include <new>
+#include <unistd.h>
+
 namespace quillane {
 namespace {
 
@@ -11,8 +15,23 @@ constexpr std::size_t pieceSize = 256 * 1024;
 
 } // namespace
 
+AlignedBuffer::AlignedBuffer(std::size_t size) : m_size(size)
+{
+    static const long pageSize = ::sysconf(_SC_PAGESIZE);
+    void* data = nullptr;
+    // One byte at least: a zero-sized request may give a null pointer that reads as a failure.
+    if (::posix_memalign(&data, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096), size > 0 ? size : 1) != 0)
+        throw std::bad_alloc();
+    m_data.reset(static_cast<std::byte*>(data));
+}
+
+void AlignedBuffer::Free::operator()(std::byte* data) const
+{
+    std::free(data);
+}
+
 ChunkBuffers::ChunkBuffers(std::size_t chunkSize)
-    : m_buffers{std::vector<std::byte>(chunkSize), std::vector<std::byte>(chunkSize)}
+    : m_chunkSize(chunkSize), m_buffers{AlignedBuffer(chunkSize), AlignedBuffer(chunkSize)}
 {
 }
 

@@ -31,16 +31,33 @@ struct ChunkPlace {
     std::size_t length = 0;
 };
 
+// A buffer that starts on a page boundary. The kernel copies out of the page cache about four times
+// slower into a destination that does not, which is what malloc gives a large allocation. Its bytes
+// are left uninitialised, so pages never written cost no memory.
+class AlignedBuffer {
+public:
+    explicit AlignedBuffer(std::size_t size);
+    std::span<std::byte> bytes() const { return {m_data.get(), m_size}; }
+
+private:
+    struct Free {
+        void operator()(std::byte* data) const;
+    };
+    std::unique_ptr<std::byte, Free> m_data;
+    std::size_t m_size;
+};
+
 // Two buffers of one chunk each, reused for every file of a send: memory stays at two chunks
 // however large the files are.
 class ChunkBuffers {
 public:
     explicit ChunkBuffers(std::size_t chunkSize);
-    std::span<std::byte> operator[](std::size_t index) { return m_buffers[index % 2]; }
-    std::size_t chunkSize() const { return m_buffers[0].size(); }
+    std::span<std::byte> operator[](std::size_t index) { return m_buffers[index % 2].bytes(); }
+    std::size_t chunkSize() const { return m_chunkSize; }
 
 private:
-    std::vector<std::byte> m_buffers[2];
+    std::size_t m_chunkSize;
+    AlignedBuffer m_buffers[2];
 };
 
 // While the caller hashes, checks or sends chunk n, a helper thread reads and hashes chunk n + 1

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace quillane::test {
 namespace {
@@ -52,6 +53,19 @@ std::string digestOf(std::string_view bytes)
 std::string text(std::span<const std::byte> bytes)
 {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+TEST(ChunkBuffers, StartOnAPageBoundary)
+{
+    // Odd sizes too: the kernel's copy out of the page cache slows down fourfold when they do not.
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (const std::size_t size : {std::size_t(1), std::size_t(4097), std::size_t(6 * 1024 * 1024)}) {
+        ChunkBuffers buffers(size);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffers[i].data()) % pageSize, 0u) << size << " bytes, " << i;
+            EXPECT_EQ(buffers[i].size(), size);
+        }
+    }
 }
 
 TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)

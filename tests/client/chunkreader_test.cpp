@@ -161,6 +161,11 @@ struct PoolCase {
     std::size_t hashers;
 };
 
+void PrintTo(const PoolCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class ChunkPool : public testing::TestWithParam<PoolCase> {};
 
 TEST_P(ChunkPool, DigestsComeInFileOrderAsOneThreadHashesThem)

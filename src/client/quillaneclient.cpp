@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <optional>
+#include <stdexcept>
 
 namespace quillane {
 namespace {
@@ -22,12 +23,85 @@ FileError changedWhileSending(const std::string& name)
 // What the hashing observer is told at most this often, so a front end need not throttle it.
 constexpr std::chrono::milliseconds hashingObserverInterval(200);
 
+const char* tableMime(std::string_view mime)
+{
+    const char* known = knownMimeType(mime);
+    if (!known)
+        throw std::invalid_argument("not a content type the client announces: " + std::string(mime));
+    return known;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+QuillaneClient::FileManifest::Digest digestOfHex(std::string_view hex)
+{
+    QuillaneClient::FileManifest::Digest digest{};
+    if (hex.size() != 2 * digest.size())
+        throw std::invalid_argument("a chunk digest is 64 hexadecimal characters");
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        const int high = hexValue(hex[2 * i]);
+        const int low = hexValue(hex[2 * i + 1]);
+        if (high < 0 || low < 0)
+            throw std::invalid_argument("a chunk digest is 64 lower-case hexadecimal characters");
+        digest[i] = static_cast<std::uint8_t>(high << 4 | low);
+    }
+    return digest;
+}
+
+std::vector<QuillaneClient::FileManifest::Digest> digestsOfHex(const std::vector<std::string>& hexes)
+{
+    std::vector<QuillaneClient::FileManifest::Digest> digests;
+    digests.reserve(hexes.size());
+    for (const std::string& hex : hexes)
+        digests.push_back(digestOfHex(hex));
+    return digests;
+}
+
 } // namespace
 
-QuillaneClient::FileManifest::FileManifest(std::string name, std::string mime, std::int64_t size,
+QuillaneClient::FileManifest::FileManifest(std::string name, std::string_view mime, std::int64_t size,
                                            std::vector<std::string> chunks)
-    : m_name(std::move(name)), m_mime(std::move(mime)), m_size(size), m_chunks(std::move(chunks))
+    : FileManifest(std::move(name), mime, size, digestsOfHex(chunks))
 {
+}
+
+QuillaneClient::FileManifest::FileManifest(std::string name, std::string_view mime, std::int64_t size,
+                                           std::vector<Digest> digests)
+    : m_name(std::move(name)), m_mime(tableMime(mime)), m_size(size), m_digests(std::move(digests))
+{
+}
+
+std::string QuillaneClient::FileManifest::chunk(std::size_t index) const
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    const Digest& digest = m_digests.at(index);
+    std::string hex(2 * digest.size(), '\0');
+    for (std::size_t i = 0; i < digest.size(); ++i) {
+        hex[2 * i] = digits[digest[i] >> 4];
+        hex[2 * i + 1] = digits[digest[i] & 0x0F];
+    }
+    return hex;
+}
+
+std::vector<std::string> QuillaneClient::FileManifest::chunks() const
+{
+    std::vector<std::string> hexes;
+    hexes.reserve(m_digests.size());
+    for (std::size_t i = 0; i < m_digests.size(); ++i)
+        hexes.push_back(chunk(i));
+    return hexes;
+}
+
+void QuillaneClient::FileManifest::setChunks(std::vector<std::string> chunks)
+{
+    m_digests = digestsOfHex(chunks);
 }
 
 QuillaneClient::QuillaneClient(std::string_view server, std::string apiKey, std::stop_token stop)
@@ -63,6 +137,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     std::int64_t done = 0;
     Summary summary;
     std::vector<FileManifest>& manifests = summary.files;
+    manifests.reserve(paths.size()); // no doubling: a send of many small files holds little else
     std::optional<std::chrono::steady_clock::time_point> lastObserved; // the first call is not held back
 
     for (const std::string& path : paths) {
@@ -116,7 +191,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
         // A file that grew or shrank after hashing would be announced with a size its chunks do not have.
         if (file.size() != hashedBytes)
             throw changedWhileSending(name);
-        manifests.emplace_back(name, guessMime(path), hashedBytes, std::move(hashes));
+        manifests.emplace_back(name, guessMime(path), hashedBytes, digestsOfHex(hashes));
     }
 
     if (manifests.empty())

@@ -5,6 +5,7 @@
 #include "httpsession.h"
 #include "quillaneversion.h"
 #include "text.h"
+#include "transferbody.h"
 #include "wirejson.h"
 
 #include <algorithm>
@@ -68,24 +69,9 @@ std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileM
                                          const std::string& recipients, const std::string& password,
                                          const std::string& subject, std::int64_t expiryDays)
 {
-    nlohmann::json fileList = nlohmann::json::array();
-    for (const QuillaneClient::FileManifest& file : files) {
-        fileList.push_back(
-            {{"name", file.name()}, {"mime", file.mime()}, {"size", file.size()}, {"chunks", file.chunks()}});
-    }
-    nlohmann::json body = {{"files", std::move(fileList)}};
-    if (!recipients.empty())
-        body["recipients"] = recipients;
-    if (!password.empty())
-        body["password"] = password;
-    if (!subject.empty())
-        body["subject"] = subject;
-    if (expiryDays > 0)
-        body["expiry_days"] = expiryDays;
-
     // Not through postJSON: a transfer sent twice is created twice and mailed twice, so this request
     // is never resent, not even when the connection dies before the answer.
-    const std::string json = wire::write(body);
+    const std::string json = transferBody(files, recipients, password, subject, expiryDays);
     const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", bytesOf(json), jsonType);
     throwIfBad(response.status, response.body);
     const auto answer = wire::parse(response.body);
@@ -131,30 +117,45 @@ std::int64_t fileSize(const std::string& path)
     return static_cast<std::int64_t>(info.st_size);
 }
 
-std::string guessMime(const std::string& path)
+namespace {
+
+// The content types the client announces, each once; manifests point into this table.
+const std::pair<const char*, const char*> mimeTypes[] = {
+    {"pdf", "application/pdf"},
+    {"png", "image/png"},
+    {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},
+    {"gif", "image/gif"},
+    {"zip", "application/zip"},
+    {"doc", "application/msword"},
+    {"docx", "application/msword"},
+    {"xls", "application/vnd.ms-excel"},
+    {"xlsx", "application/vnd.ms-excel"},
+    {"txt", "text/plain"},
+    {"csv", "text/csv"},
+};
+
+} // namespace
+
+std::string_view guessMime(const std::string& path)
 {
     std::string extension = text::pathExtension(path);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    static const std::pair<const char*, const char*> types[] = {
-        {"pdf", "application/pdf"},
-        {"png", "image/png"},
-        {"jpg", "image/jpeg"},
-        {"jpeg", "image/jpeg"},
-        {"gif", "image/gif"},
-        {"zip", "application/zip"},
-        {"doc", "application/msword"},
-        {"docx", "application/msword"},
-        {"xls", "application/vnd.ms-excel"},
-        {"xlsx", "application/vnd.ms-excel"},
-        {"txt", "text/plain"},
-        {"csv", "text/csv"},
-    };
-    for (const auto& [known, type] : types) {
+    for (const auto& [known, type] : mimeTypes) {
         if (extension == known)
             return type;
     }
     return binaryType;
+}
+
+const char* knownMimeType(std::string_view type)
+{
+    for (const auto& row : mimeTypes) {
+        if (type == row.second)
+            return row.second;
+    }
+    return type == binaryType ? binaryType : nullptr;
 }
 
 } // namespace quillane

@@ -47,7 +47,9 @@ private:
 
 // The size of the file at path (following a symbolic link), or 0 when it cannot be asked.
 std::int64_t fileSize(const std::string& path);
-// The content type announced for a file, from its lower-cased extension.
-std::string guessMime(const std::string& path);
+// The content type announced for a file, from its lower-cased extension; it lives as long as the program.
+std::string_view guessMime(const std::string& path);
+// The table's own copy of a content type guessMime can give, or null for any other.
+const char* knownMimeType(std::string_view type);
 
 } // namespace quillane

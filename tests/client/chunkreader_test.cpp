@@ -2,10 +2,14 @@
 // thread read them.
 #include "chunkreader.h"
 #include "errors.h"
+#include "filereader.h"
+#include "quillaneclient.h"
 #include "sha256.h"
+#include "tempdir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace quillane::test {
 namespace {
@@ -52,6 +56,19 @@ std::string digestOf(std::string_view bytes)
 std::string text(std::span<const std::byte> bytes)
 {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+TEST(ChunkBuffers, StartOnAPageBoundary)
+{
+    // Odd sizes too: the kernel's copy out of the page cache slows down fourfold when they do not.
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    for (const std::size_t size : {std::size_t(1), std::size_t(4097), std::size_t(6 * 1024 * 1024)}) {
+        ChunkBuffers buffers(size);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffers[i].data()) % pageSize, 0u) << size << " bytes, " << i;
+            EXPECT_EQ(buffers[i].size(), size);
+        }
+    }
 }
 
 TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
@@ -135,6 +152,85 @@ TEST(ChunkReader, StopsWhenLeftEarly)
     } // joins its helper, which must not be waiting for a caller that is gone
     SUCCEED();
 }
+
+// Real files in real chunks, hashed by several threads at once: digests, places and their order must
+// be those of one thread hashing the file chunk after chunk.
+struct PoolCase {
+    const char* name;
+    std::int64_t size;
+    std::size_t hashers;
+};
+
+void PrintTo(const PoolCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ChunkPool : public testing::TestWithParam<PoolCase> {};
+
+TEST_P(ChunkPool, DigestsComeInFileOrderAsOneThreadHashesThem)
+{
+    constexpr auto realChunk = static_cast<std::size_t>(QuillaneClient::chunkSize);
+    const PoolCase& c = GetParam();
+    TempDir dir;
+    const std::string path = dir.writePattern("file.bin", c.size, 7);
+    const std::string content = readFile(path);
+
+    std::vector<std::string> expected;
+    Sha256 reference;
+    for (std::size_t offset = 0; offset < content.size(); offset += realChunk) {
+        const std::string_view piece = std::string_view(content).substr(offset, realChunk);
+        expected.push_back(reference.hexDigest(std::as_bytes(std::span(piece.data(), piece.size()))));
+    }
+
+    FileReader file(path, "file.bin");
+    ChunkBuffers buffers(realChunk, c.hashers);
+    ChunkReader reader(file, buffers, c.size);
+    std::vector<std::string> digests;
+    while (const auto got = reader.next()) {
+        EXPECT_EQ(got->place.offset, static_cast<std::int64_t>(digests.size() * realChunk));
+        EXPECT_EQ(got->place.length, std::min<std::size_t>(realChunk, content.size() - got->place.offset));
+        digests.push_back(got->digest);
+    }
+    EXPECT_EQ(digests, expected);
+}
+
+constexpr std::int64_t mib6 = QuillaneClient::chunkSize;
+INSTANTIATE_TEST_SUITE_P(Sizes, ChunkPool,
+                         testing::Values(PoolCase{"Empty", 0, 4}, PoolCase{"OneByte", 1, 4},
+                                         PoolCase{"JustUnderAChunk", mib6 - 1, 4}, PoolCase{"OneChunk", mib6, 4},
+                                         PoolCase{"JustOverAChunk", mib6 + 1, 4},
+                                         PoolCase{"SevenChunksAndABit", 7 * mib6 + 3, 4},
+                                         PoolCase{"SevenChunksAndABitOneHasher", 7 * mib6 + 3, 1},
+                                         PoolCase{"SevenChunksAndABitThreeHashers", 7 * mib6 + 3, 3}),
+                         [](const testing::TestParamInfo<PoolCase>& row) { return row.param.name; });
+
+// The failing reader again, with each number of hashing threads: a read error reaches the caller at
+// its own chunk, after every intact chunk before it, however far ahead the threads have got.
+class ChunkPoolErrors : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(ChunkPoolErrors, ReadErrorComesAfterTheIntactChunks)
+{
+    const std::string content = patterned(20 * chunk);
+    for (const std::int64_t failAt : {std::int64_t(10), static_cast<std::int64_t>(9 * chunk + 10)}) {
+        SCOPED_TRACE("failing at " + std::to_string(failAt));
+        MemoryFile file(content, failAt);
+        ChunkBuffers buffers(chunk, GetParam());
+        ChunkReader reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        for (std::size_t i = 0; i < static_cast<std::size_t>(failAt) / chunk; ++i) {
+            const auto got = reader.next();
+            ASSERT_TRUE(got);
+            EXPECT_EQ(got->digest, digestOf(content.substr(i * chunk, chunk))) << i;
+        }
+        EXPECT_THROW(reader.next(), FileError);
+        EXPECT_FALSE(reader.next()) << "nothing after the error";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hashers, ChunkPoolErrors, testing::Values(1, 2, 4),
+                         [](const testing::TestParamInfo<std::size_t>& row) {
+                             return std::to_string(row.param) + "Hashers";
+                         });
 
 } // namespace
 } // namespace quillane::test

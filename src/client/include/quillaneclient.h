@@ -1,6 +1,8 @@
 // The transfer client: turns a list of local files into a secure download link.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,23 +25,33 @@ class QuillaneClient {
 public:
     static constexpr std::int64_t chunkSize = 6 * 1024 * 1024;
 
-    // One file as announced to the service.
+    // One file as announced to the service, kept lean: a send of many small files holds one per file.
     class FileManifest {
     public:
-        FileManifest(std::string name, std::string mime, std::int64_t size, std::vector<std::string> chunks = {});
+        // A chunk's SHA-256 digest.
+        using Digest = std::array<std::uint8_t, 32>;
+
+        // mime must be one of the content types the client announces (those of its extension table and
+        // "application/octet-stream"): it is kept as a pointer into that table. chunks: 64 lower-case
+        // hexadecimal characters each. Anything else throws std::invalid_argument.
+        FileManifest(std::string name, std::string_view mime, std::int64_t size, std::vector<std::string> chunks = {});
+        FileManifest(std::string name, std::string_view mime, std::int64_t size, std::vector<Digest> digests);
 
         const std::string& name() const { return m_name; }
-        const std::string& mime() const { return m_mime; }
+        std::string_view mime() const { return m_mime; }
         std::int64_t size() const { return m_size; }
-        // The chunk digests in file order, 64 lower-case hexadecimal characters each.
-        const std::vector<std::string>& chunks() const { return m_chunks; }
-        void setChunks(std::vector<std::string> chunks) { m_chunks = std::move(chunks); }
+        std::size_t chunkCount() const { return m_digests.size(); }
+        const std::vector<Digest>& digests() const { return m_digests; }
+        // The chunk digests in file order, 64 lower-case hexadecimal characters each; made on each call.
+        std::vector<std::string> chunks() const;
+        std::string chunk(std::size_t index) const;
+        void setChunks(std::vector<std::string> chunks);
 
     private:
         std::string m_name;
-        std::string m_mime;
+        const char* m_mime;
         std::int64_t m_size;
-        std::vector<std::string> m_chunks;
+        std::vector<Digest> m_digests;
     };
 
     // What a successful send did: the files as announced, in order (empty files are left out), and the

@@ -104,7 +104,7 @@ std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& 
     for (const QuillaneClient::FileManifest& file : summary.files) {
         files.append(QJsonObject{{QStringLiteral("name"), QString::fromStdString(file.name())},
                                  {QStringLiteral("size"), static_cast<qint64>(file.size())},
-                                 {QStringLiteral("chunks"), static_cast<qint64>(file.chunks().size())}});
+                                 {QStringLiteral("chunks"), static_cast<qint64>(file.chunkCount())}});
     }
     const QJsonObject result{{QStringLiteral("url"), QString::fromStdString(link)},
                              {QStringLiteral("files"), files},

@@ -1,0 +1,84 @@
+// Fuzzes the transfer body writer against the JSON library: for any names and options, the text
+// written straight from the manifests must be the bytes the library writes for the same object.
+#include "transferbody.h"
+#include "wirejson.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Manifest = quillane::QuillaneClient::FileManifest;
+
+// Splits the input at NUL bytes: the pieces become file names and the three options.
+std::vector<std::string> pieces(std::string_view input)
+{
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t at; (at = input.find('\0', start)) != std::string_view::npos; start = at + 1)
+        result.emplace_back(input.substr(start, at - start));
+    result.emplace_back(input.substr(start));
+    return result;
+}
+
+std::string libraryBody(const std::vector<Manifest>& files, const std::string& recipients, const std::string& password,
+                        const std::string& subject, std::int64_t expiryDays)
+{
+    nlohmann::json fileList = nlohmann::json::array();
+    for (const Manifest& file : files) {
+        fileList.push_back({{"name", file.name()},
+                            {"mime", std::string(file.mime())},
+                            {"size", file.size()},
+                            {"chunks", file.chunks()}});
+    }
+    nlohmann::json body = {{"files", std::move(fileList)}};
+    if (!recipients.empty())
+        body["recipients"] = recipients;
+    if (!password.empty())
+        body["password"] = password;
+    if (!subject.empty())
+        body["subject"] = subject;
+    if (expiryDays > 0)
+        body["expiry_days"] = expiryDays;
+    return quillane::wire::write(body);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The first eight bytes, when there are that many, give the size and the expiry.
+    std::int64_t number = 0;
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (input.size() >= sizeof number) {
+        std::memcpy(&number, input.data(), sizeof number);
+        input.remove_prefix(sizeof number);
+    }
+    std::vector<std::string> texts = pieces(input);
+    while (texts.size() < 4)
+        texts.emplace_back();
+    const std::string subject = texts.back();
+    texts.pop_back();
+    const std::string password = texts.back();
+    texts.pop_back();
+    const std::string recipients = texts.back();
+    texts.pop_back();
+
+    static const char* const types[] = {"application/pdf", "image/png", "application/octet-stream", "text/csv"};
+    std::vector<Manifest> files;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::vector<std::string> chunks;
+        for (std::size_t k = 0; k < i % 3; ++k)
+            chunks.emplace_back(64, "0123456789abcdef"[(i + k) % 16]);
+        files.emplace_back(texts[i], types[i % 4], number, std::move(chunks));
+    }
+    const std::string written = quillane::transferBody(files, recipients, password, subject, number);
+    if (written != libraryBody(files, recipients, password, subject, number))
+        std::abort();
+    return 0;
+}

@@ -51,9 +51,13 @@ std::string bar(std::int64_t done, std::int64_t total, int width)
 {
     const double fraction =
         total > 0 ? std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0) : 0.0;
-    const int filled = static_cast<int>(fraction * width);
-    return "[" + std::string(static_cast<std::size_t>(filled), '#') +
-           std::string(static_cast<std::size_t>(width - filled), '.') + "]";
+    const auto cells = static_cast<std::size_t>(std::max(width, 0));
+    const auto filled = std::min(static_cast<std::size_t>(fraction * static_cast<double>(cells)), cells);
+    std::string text(cells + 2, '.');
+    text.front() = '[';
+    text.back() = ']';
+    text.replace(1, filled, filled, '#');
+    return text;
 }
 
 } // namespace

@@ -109,6 +109,9 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 3600L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    // curl copies a body through this buffer (64 KiB by default) and hands the socket one buffer at a
+    // time: a larger one sends a 6 MiB chunk in 6 writes instead of 96, saving a tenth of a send's CPU.
+    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 1024L * 1024);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

@@ -1,5 +1,6 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
-// written straight from the manifests must be the bytes the library writes for the same object.
+// written straight from the manifests, whole or piece by piece, must be the bytes the library writes
+// for the same object.
 #include "transferbody.h"
 #include "wirejson.h"
 
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string written = quillane::transferBody(files, recipients, password, subject, number);
     if (written != libraryBody(files, recipients, password, subject, number))
+        std::abort();
+    // As it goes out: in pieces of a size the input picks.
+    quillane::TransferBodySource source(files, recipients, password, subject, number);
+    std::string sent;
+    std::string piece(1 + static_cast<std::size_t>(static_cast<std::uint64_t>(number) % 97), '\0');
+    while (const std::size_t got = source.read(std::as_writable_bytes(std::span(piece.data(), piece.size()))))
+        sent.append(piece.data(), got);
+    if (source.size() != written.size() || sent != written)
         std::abort();
     return 0;
 }

@@ -33,9 +33,9 @@ struct BodyReader {
     static std::size_t read(char* buffer, std::size_t size, std::size_t count, void* self)
     {
         auto* session = static_cast<HttpSession*>(self);
-        const std::size_t bytes = std::min(size * count, session->m_onceBody.size() - session->m_onceSent);
-        if (bytes > 0)
-            std::memcpy(buffer, session->m_onceBody.data() + session->m_onceSent, bytes);
+        if (!session->m_onceBody)
+            return 0;
+        const std::size_t bytes = session->m_onceBody->read(std::as_writable_bytes(std::span(buffer, size * count)));
         session->m_onceSent += bytes;
         return bytes;
     }
@@ -109,9 +109,6 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 3600L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    // curl copies a body through this buffer (64 KiB by default) and hands the socket one buffer at a
-    // time: a larger one sends a 6 MiB chunk in 6 writes instead of 96, saving a tenth of a send's CPU.
-    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, 1024L * 1024);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -149,21 +146,29 @@ HttpSession::HeaderList& HttpSession::headersFor(const char* contentType)
 
 HttpResponse HttpSession::post(const std::string& url, std::span<const std::byte> body, const char* contentType)
 {
-    return send(nullptr, url, body, contentType, true);
+    return send(nullptr, url, body, contentType, nullptr);
 }
 
-HttpResponse HttpSession::postOnce(const std::string& url, std::span<const std::byte> body, const char* contentType)
+HttpResponse HttpSession::postOnce(const std::string& url, BodySource& body, const char* contentType)
 {
-    return send(nullptr, url, body, contentType, false);
+    return send(nullptr, url, {}, contentType, &body);
 }
 
 HttpResponse HttpSession::put(const std::string& url, std::span<const std::byte> body, const char* contentType)
 {
-    return send("PUT", url, body, contentType, true);
+    // curl copies a body through its upload buffer (64 KiB by default) and hands the socket one buffer
+    // at a time: a larger one sends a 6 MiB chunk in 6 writes instead of 96, a tenth of a send's CPU.
+    // It grows only for a large chunk, so a send of many small files keeps the small one for its
+    // transfer body, which it holds in memory at the same time as every file's manifest.
+    if (body.size() >= largeUploadBuffer && !m_largeUploadBuffer) {
+        curl_easy_setopt(m_curl.get(), CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(largeUploadBuffer));
+        m_largeUploadBuffer = true;
+    }
+    return send("PUT", url, body, contentType, nullptr);
 }
 
 HttpResponse HttpSession::send(const char* method, const std::string& url, std::span<const std::byte> body,
-                               const char* contentType, bool mayResend)
+                               const char* contentType, BodySource* once)
 {
     if (m_stop.stop_requested())
         throw CancelledError();
@@ -173,20 +178,21 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
     // A body given as a buffer is simply sent again whenever libcurl resends the request: harmless for
     // the chunk calls, which only ask and store by digest. A body read through BodyReader is not.
-    m_onceBody = mayResend ? std::span<const std::byte>() : body;
+    m_onceBody = once;
     m_onceSent = 0;
     m_resendRefused = false;
-    if (mayResend)
+    if (!once)
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
     else
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, static_cast<const void*>(nullptr));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(once ? once->size() : body.size()));
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headersFor(contentType).get());
 
     m_answer.clear();
     m_answerTooLarge = false;
     m_error[0] = '\0';
     const auto result = static_cast<CURLcode>(perform());
+    m_onceBody = nullptr;
 
     HttpResponse response;
     response.body = std::move(m_answer);

@@ -11,6 +11,16 @@ struct curl_slist;
 
 namespace quillane {
 
+// A request body made as it is sent, for one too large to hold whole beside what it is made from.
+class BodySource {
+public:
+    virtual ~BodySource() = default;
+    // The exact number of bytes read() gives in all.
+    virtual std::size_t size() const = 0;
+    // Fills into with the next bytes; fewer only at the end.
+    virtual std::size_t read(std::span<std::byte> into) = 0;
+};
+
 struct HttpResponse {
     long status = 0;
     std::string body;
@@ -39,7 +49,8 @@ public:
     // When a kept-alive connection dies after the body was sent but before any answer byte, libcurl
     // takes the connection for stale and sends the request again on a new one; the server may already
     // have acted on the first. Here that ends in TransportError instead.
-    HttpResponse postOnce(const std::string& url, std::span<const std::byte> body, const char* contentType);
+    // The body is read from its source as it goes out.
+    HttpResponse postOnce(const std::string& url, BodySource& body, const char* contentType);
 
 private:
     friend struct BodyReader;
@@ -54,8 +65,9 @@ private:
     };
     using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
+    // once: the body of a postOnce() request, read through a callback; body is then empty.
     HttpResponse send(const char* method, const std::string& url, std::span<const std::byte> body,
-                      const char* contentType, bool mayResend);
+                      const char* contentType, BodySource* once);
     // Runs the prepared request to its end; a stop wakes it from any wait.
     int perform();
     HeaderList& headersFor(const char* contentType);
@@ -71,9 +83,11 @@ private:
     bool m_answerTooLarge = false;
     // The body of a postOnce() request, which libcurl reads through a callback so that it must ask
     // before going back to its start.
-    std::span<const std::byte> m_onceBody;
+    BodySource* m_onceBody = nullptr;
     std::size_t m_onceSent = 0;
     bool m_resendRefused = false;
+    static constexpr std::size_t largeUploadBuffer = 1024 * 1024;
+    bool m_largeUploadBuffer = false;
     std::stop_token m_stop;
     char m_error[256] = {}; // CURL_ERROR_SIZE, checked where curl.h is seen
 };

@@ -71,8 +71,8 @@ std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileM
 {
     // Not through postJSON: a transfer sent twice is created twice and mailed twice, so this request
     // is never resent, not even when the connection dies before the answer.
-    const std::string json = transferBody(files, recipients, password, subject, expiryDays);
-    const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", bytesOf(json), jsonType);
+    TransferBodySource body(files, recipients, password, subject, expiryDays);
+    const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", body, jsonType);
     throwIfBad(response.status, response.body);
     const auto answer = wire::parse(response.body);
     const std::string* url = wire::stringMember(answer, "url");

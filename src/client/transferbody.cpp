@@ -1,7 +1,9 @@
 // The transfer request's JSON text, measured first and then written into a string of that size.
 #include "transferbody.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 namespace quillane {
@@ -144,9 +146,8 @@ template <typename Sink> void putFile(Sink& sink, const QuillaneClient::FileMani
     sink.put('}');
 }
 
-template <typename Sink>
-void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
-             const std::string& password, const std::string& subject, std::int64_t expiryDays)
+// The body is its opening, each file (after a comma but the first), and its closing.
+template <typename Sink> void putOpening(Sink& sink, std::int64_t expiryDays)
 {
     sink.put('{');
     if (expiryDays > 0) {
@@ -155,11 +156,11 @@ void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files,
         sink.put(',');
     }
     sink.put("\"files\":[");
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (i > 0)
-            sink.put(',');
-        putFile(sink, files[i]);
-    }
+}
+
+template <typename Sink>
+void putClosing(Sink& sink, const std::string& recipients, const std::string& password, const std::string& subject)
+{
     sink.put(']');
     const std::pair<const char*, const std::string*> options[] = {
         {"password", &password}, {"recipients", &recipients}, {"subject", &subject}};
@@ -174,6 +175,19 @@ void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files,
     sink.put('}');
 }
 
+template <typename Sink>
+void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
+             const std::string& password, const std::string& subject, std::int64_t expiryDays)
+{
+    putOpening(sink, expiryDays);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i > 0)
+            sink.put(',');
+        putFile(sink, files[i]);
+    }
+    putClosing(sink, recipients, password, subject);
+}
+
 } // namespace
 
 std::string transferBody(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
@@ -186,6 +200,51 @@ std::string transferBody(const std::vector<QuillaneClient::FileManifest>& files,
     Writer writer{body};
     putBody(writer, files, recipients, password, subject, expiryDays);
     return body;
+}
+
+TransferBodySource::TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files,
+                                       const std::string& recipients, const std::string& password,
+                                       const std::string& subject, std::int64_t expiryDays)
+    : m_files(files), m_recipients(recipients), m_password(password), m_subject(subject), m_expiryDays(expiryDays)
+{
+    Measure measure;
+    putBody(measure, files, recipients, password, subject, expiryDays);
+    m_size = measure.size;
+}
+
+bool TransferBodySource::makePiece()
+{
+    m_piece.clear();
+    m_pieceRead = 0;
+    Writer writer{m_piece};
+    if (!m_opened) {
+        putOpening(writer, m_expiryDays);
+        m_opened = true;
+    } else if (m_nextFile < m_files.size()) {
+        if (m_nextFile > 0)
+            writer.put(',');
+        putFile(writer, m_files[m_nextFile++]);
+    } else if (!m_closed) {
+        putClosing(writer, m_recipients, m_password, m_subject);
+        m_closed = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::size_t TransferBodySource::read(std::span<std::byte> into)
+{
+    std::size_t filled = 0;
+    while (filled < into.size()) {
+        if (m_pieceRead == m_piece.size() && !makePiece())
+            break;
+        const std::size_t bytes = std::min(into.size() - filled, m_piece.size() - m_pieceRead);
+        std::memcpy(into.data() + filled, m_piece.data() + m_pieceRead, bytes);
+        m_pieceRead += bytes;
+        filled += bytes;
+    }
+    return filled;
 }
 
 } // namespace quillane

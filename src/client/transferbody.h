@@ -1,9 +1,11 @@
 // The transfer request's JSON text, written straight from the manifests.
 #pragma once
 
+#include "httpsession.h"
 #include "quillaneclient.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,5 +17,33 @@ namespace quillane {
 // in one allocation of the exact size, with no document tree: a send of 50,000 files holds the text once.
 std::string transferBody(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
                          const std::string& password, const std::string& subject, std::int64_t expiryDays);
+
+// The same text, made a file at a time as it is read: a send of 50,000 files would otherwise hold
+// its whole body (about 150 bytes a file) beside the manifests it is made from. The arguments must
+// outlive the source.
+class TransferBodySource final : public BodySource {
+public:
+    TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
+                       const std::string& password, const std::string& subject, std::int64_t expiryDays);
+
+    std::size_t size() const override { return m_size; }
+    std::size_t read(std::span<std::byte> into) override;
+
+private:
+    // Makes the next piece: the opening, one file, or the closing; false after the closing.
+    bool makePiece();
+
+    const std::vector<QuillaneClient::FileManifest>& m_files;
+    const std::string& m_recipients;
+    const std::string& m_password;
+    const std::string& m_subject;
+    const std::int64_t m_expiryDays;
+    std::size_t m_size = 0;
+    std::size_t m_nextFile = 0;
+    bool m_opened = false;
+    bool m_closed = false;
+    std::string m_piece;
+    std::size_t m_pieceRead = 0;
+};
 
 } // namespace quillane

@@ -82,6 +82,17 @@ TEST_P(TransferBody, IsWhatTheJsonLibraryWrote)
     const BodyCase& c = GetParam();
     const std::string expected = libraryBody(c.files, c.recipients, c.password, c.subject, c.expiryDays);
     EXPECT_EQ(transferBody(c.files, c.recipients, c.password, c.subject, c.expiryDays), expected);
+
+    // As it goes out: read in pieces of any size, across the edges of what it makes at a time.
+    for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(4096), expected.size() + 1}) {
+        TransferBodySource source(c.files, c.recipients, c.password, c.subject, c.expiryDays);
+        EXPECT_EQ(source.size(), expected.size()) << "pieces of " << piece;
+        std::string sent;
+        std::string buffer(piece, '\0');
+        while (const std::size_t got = source.read(std::as_writable_bytes(std::span(buffer.data(), buffer.size()))))
+            sent.append(buffer.data(), got);
+        EXPECT_EQ(sent, expected) << "pieces of " << piece;
+    }
 }
 
 const std::vector<Manifest> one = {{"a.pdf", "application/pdf", 3, {digest(1), digest(2)}}};

@@ -371,6 +371,52 @@ TEST_F(SendCommandTest, KeyQuotedBackByTheServiceIsHidden)
     EXPECT_EQ(result.err.find(key), std::string::npos);
 }
 
+// Text from outside the program reaches standard error, which is often a terminal: none of it may
+// carry an escape or a bell that the terminal would act on (a title, a cleared screen, the clipboard).
+struct OutsideTextRow {
+    const char* name;
+    std::vector<std::string> arguments; // {server} and {file}, a readable file, are filled in
+    int code;
+};
+
+void PrintTo(const OutsideTextRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OutsideTextTest : public SendCommandTest, public ::testing::WithParamInterface<OutsideTextRow> {};
+
+TEST_P(OutsideTextTest, ReachesStandardErrorWithoutControlCharacters)
+{
+    const OutsideTextRow& row = GetParam();
+    ScriptedService service;
+    service.onCheck = [](const RecordedRequest&) {
+        return ScriptedResponse::json(500, R"({"error":{"message":"\u001b]52;c;cm0gLXJmIH4K\u0007\u001b[2JQuota."}})");
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    const std::string file = files.write("a.txt", "alpha");
+    std::vector<std::string> arguments;
+    for (std::string argument : row.arguments) {
+        if (argument == "{server}")
+            argument = server.baseUrl();
+        else if (argument == "{file}")
+            argument = file;
+        arguments.push_back(argument);
+    }
+
+    const SendResult result = runSend(arguments, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, row.code) << result.err;
+    EXPECT_FALSE(hasControlCharacterBesidesLineEnds(result.err)) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, OutsideTextTest,
+    ::testing::Values(OutsideTextRow{"ServiceMessage", {"-q", "-s", "{server}", "{file}"}, 1},
+                      OutsideTextRow{"MissingFileName", {"-q", "-s", "{server}", "missing\x1b]0;title\x07.pdf"}, 3},
+                      OutsideTextRow{"UnknownOption", {"--colour\x1b[2J", "{file}"}, 2}),
+    [](const ::testing::TestParamInfo<OutsideTextRow>& row) { return std::string(row.param.name); });
+
 // What the options put into the transfer request.
 struct OptionRow {
     const char* name;

@@ -66,9 +66,11 @@ struct Options {
     std::vector<std::string> files;
 };
 
+// Messages quote outside text (a service's own words, file names), which must not reach a terminal as
+// escape sequences that retitle it, set its clipboard or clear it.
 int fail(int code, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", programName, message.c_str());
+    std::fprintf(stderr, "%s: %s\n", programName, cli::printable(message).c_str());
     return code;
 }
 
@@ -145,8 +147,8 @@ int run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        std::fprintf(stderr, "%s: %s\nRun \u201C%s --help\u201D for the options.\n", programName, error.what(),
-                     programName);
+        std::fprintf(stderr, "%s: %s\nRun \u201C%s --help\u201D for the options.\n", programName,
+                     cli::printable(error.what()).c_str(), programName);
         return usage;
     }
 

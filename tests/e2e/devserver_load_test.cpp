@@ -141,22 +141,24 @@ std::string inMilliseconds(Clock::duration duration)
     return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count()) + " ms";
 }
 
-// Keeps `count` connections open that each send one byte of a request header every `pause`,
-// opening a new one whenever the server closes one; counts those closes. Stops with the object.
+// Keeps `count` connections open that each send `opening` at once and then one byte of `dripped`
+// every `pause`, opening a new one whenever the server closes one; counts those closes. Stops with
+// the object.
 class Drippers {
 public:
-    Drippers(int port, std::size_t count, std::chrono::milliseconds pause)
+    Drippers(int port, std::size_t count, std::chrono::milliseconds pause, std::string opening, std::string dripped)
     {
         for (std::size_t i = 0; i < count; ++i)
             m_connections.push_back(std::make_unique<Connection>(port));
-        m_thread = std::thread([this, port, pause] {
-            const std::string header = "GET /t/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4096, 'a');
+        m_thread = std::thread([this, port, pause, opening = std::move(opening), header = std::move(dripped)] {
             std::vector<std::size_t> sent(m_connections.size(), 0);
             // Bounded: the test is over long before this.
             for (int round = 0; round < 60 && !m_stop; ++round) {
                 for (std::size_t i = 0; i < m_connections.size(); ++i) {
                     Connection& connection = *m_connections[i];
-                    if (!connection.closedByPeer() && connection.send(header.substr(sent[i]++ % header.size(), 1)))
+                    const bool opened = sent[i] > 0 || opening.empty() || connection.send(opening);
+                    if (opened && !connection.closedByPeer() &&
+                        connection.send(header.substr(sent[i]++ % header.size(), 1)))
                         continue;
                     ++m_cut;
                     sent[i] = 0;
@@ -192,8 +194,14 @@ private:
 struct Load {
     const char* name;
     std::size_t idle;     // connections that send nothing
-    std::size_t dripping; // connections that send a header byte every two seconds
+    std::size_t dripping; // connections that send a byte every two seconds
+    bool dripBody;        // of a body announced in a complete header, else of the header
 };
+
+const std::string slowHeader = "GET /t/slow HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(4096, 'a');
+const std::string bodyHeader = "PUT /quillane/api/v1/chunks/" + std::string(64, 'a') +
+                               " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Bearer qk_load\r\n"
+                               "Content-Type: application/octet-stream\r\nContent-Length: 100\r\n\r\n";
 
 class DevServerUnderLoad : public testing::TestWithParam<Load> {};
 
@@ -205,7 +213,10 @@ TEST_P(DevServerUnderLoad, AnswersNormalRequestsAtOnceAndLetsTheLoadGo)
     for (std::size_t i = 0; i < GetParam().idle; ++i)
         idle.push_back(std::make_unique<Connection>(port));
     const std::unique_ptr<Drippers> drippers =
-        GetParam().dripping ? std::make_unique<Drippers>(port, GetParam().dripping, 2000ms) : nullptr;
+        !GetParam().dripping ? nullptr
+        : GetParam().dripBody
+            ? std::make_unique<Drippers>(port, GetParam().dripping, 2000ms, bodyHeader, std::string(100, 'b'))
+            : std::make_unique<Drippers>(port, GetParam().dripping, 2000ms, std::string(), slowHeader);
 
     // Over the first seconds of the load, and past the point where the server lets the first of it go.
     const auto start = Clock::now();
@@ -216,7 +227,8 @@ TEST_P(DevServerUnderLoad, AnswersNormalRequestsAtOnceAndLetsTheLoadGo)
                                      << inMilliseconds(took);
     }
 
-    // No connection may hold on without a complete header for more than a few seconds.
+    // No connection may hold on without a complete header, or a body sent at a pace, for more than a
+    // few seconds.
     for (auto& connection : idle)
         EXPECT_TRUE(connection->readUntilClosed(10s)) << "an idle connection was kept for over 16 s";
     if (drippers) {
@@ -228,7 +240,8 @@ TEST_P(DevServerUnderLoad, AnswersNormalRequestsAtOnceAndLetsTheLoadGo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, DevServerUnderLoad,
-                         testing::Values(Load{"IdleConnections", 200, 0}, Load{"DrippingHeaders", 0, 20}),
+                         testing::Values(Load{"IdleConnections", 200, 0, false}, Load{"DrippingHeaders", 0, 20, false},
+                                         Load{"DrippingBodies", 0, 20, true}),
                          [](const testing::TestParamInfo<Load>& c) { return c.param.name; });
 
 TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdle)

@@ -6,6 +6,8 @@
 #include <arpa/inet.h>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <netdb.h>
 #include <optional>
@@ -73,9 +75,8 @@ public:
     {
         return m_begin < m_end || waitFor(m_fd, POLLIN, timeout, stopEvent);
     }
-    // Until clearDeadline(), reads fail once the deadline has passed.
+    // Reads fail once the deadline has passed.
     void setDeadline(Clock::time_point deadline) { m_deadline = deadline; }
-    void clearDeadline() { m_deadline.reset(); }
     // Whether a read failed because the deadline had passed.
     bool expired() const { return m_expired; }
 
@@ -194,7 +195,16 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
             break;
         stream.setDeadline((first ? start : Clock::now()) + m_limits.header);
         bool closed = false;
-        served = process_request(stream, left == 1, closed, [&](httplib::Request&) { stream.clearDeadline(); });
+        served = process_request(stream, left == 1, closed, [&](httplib::Request& request) {
+            // The header is in: from here the body has its own time, by its announced length (the
+            // largest body accepted when it announces none).
+            std::uint64_t length = payload_max_length_;
+            const std::string announced = request.get_header_value("Content-Length");
+            std::from_chars(announced.data(), announced.data() + announced.size(), length);
+            length = std::min<std::uint64_t>(length, payload_max_length_); // a larger one is refused anyway
+            const auto forBody = std::chrono::milliseconds(length * 1000 / std::max<std::size_t>(m_limits.bodyRate, 1));
+            stream.setDeadline(Clock::now() + m_limits.header + forBody);
+        });
         // A header that ran out of time was answered 400; its sender gets no second chance.
         if (!served || closed || stream.expired())
             break;

@@ -14,9 +14,13 @@ struct ConnectionLimits {
     std::chrono::milliseconds header{std::chrono::seconds(5)};
     // How long a kept-alive connection may wait, with nothing sent, for its next request.
     std::chrono::milliseconds idle{std::chrono::seconds(5)};
+    // After the header, the body must come at least this fast (bytes a second) on top of `header`:
+    // else a client that sends its header in time and then a byte every few seconds holds a worker
+    // as long as it likes. Loopback carries hundreds of megabytes a second.
+    std::size_t bodyRate = 1024 * 1024;
     // One thread per connection being served. Every connection that holds back its request holds
-    // a worker for at most `header`, so the pool only has to outnumber such connections for an
-    // ordinary request to find a free worker at once.
+    // a worker for at most `header` (plus its body's time at `bodyRate`), so the pool only has to
+    // outnumber such connections for an ordinary request to find a free worker at once.
     std::size_t workers = 256;
 };
 

@@ -138,7 +138,8 @@ std::unique_ptr<CLI::App> makeApp(Values& values)
                 "A connection must send its request's header within " +
                 std::to_string(headerTimeLimit.count()) + " seconds, and a kept-alive one may wait\n" +
                 std::to_string(idleTimeLimit.count()) +
-                " seconds for its next request. Every request is printed as one line: method, path,\n"
+                " seconds for its next request; a body must follow its header at 1 MiB a second or\n"
+                "faster. Every request is printed as one line: method, path,\n"
                 "status, bytes received and sent. SIGINT or SIGTERM stops the service; requests in\n"
                 "progress are finished first.\n\n"
                 "Exit status: 0 stopped by a signal, 1 serving failed, 2 bad usage.");

@@ -1,8 +1,8 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
 // written straight from the manifests, whole or piece by piece, must be the bytes the library writes
 // for the same object.
+#include "librarybody.h"
 #include "transferbody.h"
-#include "wirejson.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,28 +26,6 @@ std::vector<std::string> pieces(std::string_view input)
         result.emplace_back(input.substr(start, at - start));
     result.emplace_back(input.substr(start));
     return result;
-}
-
-std::string libraryBody(const std::vector<Manifest>& files, const std::string& recipients, const std::string& password,
-                        const std::string& subject, std::int64_t expiryDays)
-{
-    nlohmann::json fileList = nlohmann::json::array();
-    for (const Manifest& file : files) {
-        fileList.push_back({{"name", file.name()},
-                            {"mime", std::string(file.mime())},
-                            {"size", file.size()},
-                            {"chunks", file.chunks()}});
-    }
-    nlohmann::json body = {{"files", std::move(fileList)}};
-    if (!recipients.empty())
-        body["recipients"] = recipients;
-    if (!password.empty())
-        body["password"] = password;
-    if (!subject.empty())
-        body["subject"] = subject;
-    if (expiryDays > 0)
-        body["expiry_days"] = expiryDays;
-    return quillane::wire::write(body);
 }
 
 } // namespace
@@ -80,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         files.emplace_back(texts[i], types[i % 4], number, std::move(chunks));
     }
     const std::string written = quillane::transferBody(files, recipients, password, subject, number);
-    if (written != libraryBody(files, recipients, password, subject, number))
+    if (written != quillane::test::libraryBody(files, recipients, password, subject, number))
         std::abort();
     // As it goes out: in pieces of a size the input picks.
     quillane::TransferBodySource source(files, recipients, password, subject, number);

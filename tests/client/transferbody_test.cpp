@@ -1,7 +1,7 @@
 // The transfer body written straight to text must be, byte for byte, what the JSON library wrote
 // for the same request before.
+#include "librarybody.h"
 #include "transferbody.h"
-#include "wirejson.h"
 
 #include <gtest/gtest.h>
 
@@ -9,29 +9,6 @@ namespace quillane::test {
 namespace {
 
 using Manifest = QuillaneClient::FileManifest;
-
-// The body as it was built: a document tree, dumped compact with invalid UTF-8 replaced.
-std::string libraryBody(const std::vector<Manifest>& files, const std::string& recipients, const std::string& password,
-                        const std::string& subject, std::int64_t expiryDays)
-{
-    nlohmann::json fileList = nlohmann::json::array();
-    for (const Manifest& file : files) {
-        fileList.push_back({{"name", file.name()},
-                            {"mime", std::string(file.mime())},
-                            {"size", file.size()},
-                            {"chunks", file.chunks()}});
-    }
-    nlohmann::json body = {{"files", std::move(fileList)}};
-    if (!recipients.empty())
-        body["recipients"] = recipients;
-    if (!password.empty())
-        body["password"] = password;
-    if (!subject.empty())
-        body["subject"] = subject;
-    if (expiryDays > 0)
-        body["expiry_days"] = expiryDays;
-    return wire::write(body);
-}
 
 std::string digest(int seed)
 {

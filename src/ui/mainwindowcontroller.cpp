@@ -148,14 +148,8 @@ void MainWindowController::startOrCancel()
     m_settings.setApiKey(form.apiKey);
     m_settings.setServer(form.server);
 
-    SendTask::Request request;
-    request.server = form.server;
-    request.apiKey = form.apiKey;
-    request.recipients = form.recipients;
-    request.password = form.password;
-    request.expiryDays = form.expiryDays;
-    request.paths = form.paths; // a drop during the send replaces m_pending, not this copy
-    m_sendHasRecipients = !request.recipients.isEmpty();
+    // The task keeps its own copy of the paths: a drop during the send replaces m_pending, not this.
+    m_sendHasRecipients = !form.recipients.isEmpty();
 
     // The status text stays until the first report replaces it; only its colour says a send runs.
     m_ui.resultField->hide();
@@ -164,7 +158,7 @@ void MainWindowController::startOrCancel()
     m_ui.sendButton->setEnabled(false);
     Look::setTextColour(m_ui.statusLabel, Look::grey());
 
-    m_task = std::make_unique<SendTask>(std::move(request));
+    m_task = std::make_unique<SendTask>(form);
     connect(m_task.get(), &SendTask::progress, this, &MainWindowController::showProgress);
     // Queued, so the task is not destroyed from inside its own signal.
     connect(m_task.get(), &SendTask::succeeded, this, &MainWindowController::showSucceeded, Qt::QueuedConnection);

@@ -1,9 +1,10 @@
 // One send on a worker thread, with its progress and its outcome brought to the UI thread.
 #pragma once
 
+#include "formrules.h"
+
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -21,14 +22,8 @@ class QuillaneClient;
 class SendTask : public QObject {
     Q_OBJECT
 public:
-    struct Request {
-        QString server;
-        QString apiKey;
-        QStringList paths;
-        QString recipients;
-        QString password;
-        qint64 expiryDays = 0;
-    };
+    // What the form's rules made of the window's fields.
+    using Request = SendRequest;
 
     explicit SendTask(Request request, QObject* parent = nullptr);
     ~SendTask() override;

@@ -80,14 +80,7 @@ QuillaneClient::FileManifest::FileManifest(std::string name, std::string_view mi
 
 std::string QuillaneClient::FileManifest::chunk(std::size_t index) const
 {
-    static constexpr char digits[] = "0123456789abcdef";
-    const Digest& digest = m_digests.at(index);
-    std::string hex(2 * digest.size(), '\0');
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        hex[2 * i] = digits[digest[i] >> 4];
-        hex[2 * i + 1] = digits[digest[i] & 0x0F];
-    }
-    return hex;
+    return text::hex(m_digests.at(index));
 }
 
 std::vector<std::string> QuillaneClient::FileManifest::chunks() const

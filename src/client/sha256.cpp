@@ -2,6 +2,7 @@
 #include "sha256.h"
 
 #include "errors.h"
+#include "text.h"
 
 #include <openssl/evp.h>
 
@@ -45,13 +46,7 @@ std::string Sha256::hexFinish()
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
         throw QuillaneError("SHA-256 computation failed in OpenSSL.");
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex(2 * length, '\0');
-    for (unsigned int i = 0; i < length; ++i) {
-        hex[2 * i] = digits[digest[i] >> 4];
-        hex[2 * i + 1] = digits[digest[i] & 0x0F];
-    }
-    return hex;
+    return text::hex(std::span<const std::uint8_t>(digest, length));
 }
 
 std::string Sha256::hexDigest(std::span<const std::byte> bytes)

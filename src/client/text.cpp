@@ -123,4 +123,20 @@ std::string quoted(std::string_view text)
     return "\u201C" + std::string(text) + "\u201D";
 }
 
+void writeHex(std::span<const std::uint8_t> bytes, char* out)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    for (const std::uint8_t byte : bytes) {
+        *out++ = digits[byte >> 4];
+        *out++ = digits[byte & 0x0F];
+    }
+}
+
+std::string hex(std::span<const std::uint8_t> bytes)
+{
+    std::string text(2 * bytes.size(), '\0');
+    writeHex(bytes, text.data());
+    return text;
+}
+
 } // namespace quillane::text

@@ -1,6 +1,8 @@
 // Text helpers for UTF-8 strings and paths, shared by the client and its tests.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,11 @@ bool hasControlCharacter(std::string_view text);
 // a C0 or C1 control character, DEL, or a bidirectional formatting character (U+200E, U+200F,
 // U+202A-U+202E, U+2066-U+2069).
 bool hasDisguisingCharacter(std::string_view utf8);
+
+// The bytes as lower-case hexadecimal, two characters each, as digests go on the wire. writeHex fills
+// out, which must hold 2 * bytes.size() characters, and allocates nothing.
+void writeHex(std::span<const std::uint8_t> bytes, char* out);
+std::string hex(std::span<const std::uint8_t> bytes);
 
 // “text”, with curly quotes, as file names appear in messages.
 std::string quoted(std::string_view text);

@@ -1,5 +1,5 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
-// written straight from the manifests, whole or piece by piece, must be the bytes the library writes
+// written straight from the manifests, piece by piece, must be the bytes the library writes
 // for the same object.
 #include "librarybody.h"
 #include "transferbody.h"
@@ -57,16 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             chunks.emplace_back(64, "0123456789abcdef"[(i + k) % 16]);
         files.emplace_back(texts[i], types[i % 4], number, std::move(chunks));
     }
-    const std::string written = quillane::transferBody(files, recipients, password, subject, number);
-    if (written != quillane::test::libraryBody(files, recipients, password, subject, number))
-        std::abort();
     // As it goes out: in pieces of a size the input picks.
+    const std::string expected = quillane::test::libraryBody(files, recipients, password, subject, number);
     quillane::TransferBodySource source(files, recipients, password, subject, number);
     std::string sent;
     std::string piece(1 + static_cast<std::size_t>(static_cast<std::uint64_t>(number) % 97), '\0');
     while (const std::size_t got = source.read(std::as_writable_bytes(std::span(piece.data(), piece.size()))))
         sent.append(piece.data(), got);
-    if (source.size() != written.size() || sent != written)
+    if (source.size() != expected.size() || sent != expected)
         std::abort();
     return 0;
 }

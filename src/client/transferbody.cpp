@@ -1,5 +1,7 @@
-// The transfer request's JSON text, measured first and then written into a string of that size.
+// The transfer request's JSON text, measured first and then made a piece at a time as it is read.
 #include "transferbody.h"
+
+#include "text.h"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +10,6 @@
 
 namespace quillane {
 namespace {
-
-constexpr char hexDigits[] = "0123456789abcdef";
 
 // Counts what a Writer would append.
 struct Measure {
@@ -93,9 +93,9 @@ template <typename Sink> void putString(Sink& sink, std::string_view text)
                     break;
                 default:
                     if (byte <= 0x1F) {
-                        sink.put("\\u00");
-                        sink.put(hexDigits[byte >> 4]);
-                        sink.put(hexDigits[byte & 0x0F]);
+                        char escaped[] = {'\\', 'u', '0', '0', 0, 0};
+                        quillane::text::writeHex(std::span(&byte, 1), escaped + 4);
+                        sink.put(std::string_view(escaped, sizeof escaped));
                     } else {
                         sink.put(static_cast<char>(byte));
                     }
@@ -129,12 +129,9 @@ template <typename Sink> void putFile(Sink& sink, const QuillaneClient::FileMani
         if (!first)
             sink.put(',');
         first = false;
-        std::array<char, 66> hex;
+        std::array<char, 2 * std::tuple_size_v<QuillaneClient::FileManifest::Digest> + 2> hex;
         hex.front() = hex.back() = '"';
-        for (std::size_t i = 0; i < digest.size(); ++i) {
-            hex[1 + 2 * i] = hexDigits[digest[i] >> 4];
-            hex[2 + 2 * i] = hexDigits[digest[i] & 0x0F];
-        }
+        text::writeHex(digest, hex.data() + 1);
         sink.put(std::string_view(hex.data(), hex.size()));
     }
     sink.put("],\"mime\":");
@@ -189,18 +186,6 @@ void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files,
 }
 
 } // namespace
-
-std::string transferBody(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
-                         const std::string& password, const std::string& subject, std::int64_t expiryDays)
-{
-    Measure measure;
-    putBody(measure, files, recipients, password, subject, expiryDays);
-    std::string body;
-    body.reserve(measure.size);
-    Writer writer{body};
-    putBody(writer, files, recipients, password, subject, expiryDays);
-    return body;
-}
 
 TransferBodySource::TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files,
                                        const std::string& recipients, const std::string& password,

@@ -14,11 +14,6 @@ namespace quillane {
 
 namespace {
 
-int onProgress(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    return static_cast<const std::stop_token*>(stop)->stop_requested() ? 1 : 0;
-}
-
 // Takes the easy handle out of the multi handle on every way out of a request.
 struct Attached {
     CURLM* multi;
@@ -111,9 +106,6 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_stop);
     // Also keeps curl from its default reader, stdin, should a body ever be given as a null buffer.
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, &BodyReader::read);
     curl_easy_setopt(curl, CURLOPT_READDATA, this);

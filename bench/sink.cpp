@@ -201,17 +201,23 @@ void serve(int fd)
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     std::string pending; // bytes received beyond the last request handled
     char buffer[64 * 1024];
-    for (;;) {
-        std::size_t headEnd;
-        while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos) {
-            if (pending.size() > maxHeaderBytes)
-                return;
+    // Appends what arrives next to pending; false once the peer is gone.
+    const auto receiveMore = [&] {
+        for (;;) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
-                return;
+                return false;
             pending.append(buffer, static_cast<std::size_t>(n));
+            return true;
+        }
+    };
+    for (;;) {
+        std::size_t headEnd;
+        while ((headEnd = pending.find("\r\n\r\n")) == std::string::npos) {
+            if (pending.size() > maxHeaderBytes || !receiveMore())
+                return;
         }
         Request request;
         if (!parseHead(std::string_view(pending).substr(0, headEnd), request)) {
@@ -237,12 +243,8 @@ void serve(int fd)
             if (request.contentLength > maxJsonBytes)
                 return;
             while (pending.size() < request.contentLength) {
-                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
+                if (!receiveMore())
                     return;
-                pending.append(buffer, static_cast<std::size_t>(n));
             }
             const std::string_view requestBody(pending.data(), request.contentLength);
             if (request.method == "POST" && request.path == "/quillane/api/v1/chunks/check") {

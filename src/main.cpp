@@ -23,7 +23,7 @@ int main(int, char** argv)
     QApplication::setApplicationVersion(QString::fromUtf8(quillane::Brand::version));
     // No display name: Qt would append it to the window title.
     // The desktop file's name, so the desktop can match the window to its launcher entry.
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(quillane::Brand::applicationId));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(quillane::Brand::desktopEntryId));
     QApplication::setWindowIcon(quillane::applicationIcon());
 
     quillane::AppDelegate delegate;

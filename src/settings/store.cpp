@@ -58,7 +58,7 @@ template <typename Job> std::unique_ptr<Job> runToEnd(std::unique_ptr<Job> job)
 
 QString apiKey()
 {
-    const auto job = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::applicationId)));
+    const auto job = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
     if (!job)
         return QString();
     // Strict decoding: any invalid sequence means the entry is not a key we wrote. A leading U+FEFF is part of
@@ -75,7 +75,7 @@ void setApiKey(const QString& key)
     // Such a key is not stored at all: the old one stays, as after any failed write.
     if (key.contains(QChar(u'\0')))
         return;
-    auto job = std::make_unique<QKeychain::WritePasswordJob>(QString::fromLatin1(Brand::applicationId));
+    auto job = std::make_unique<QKeychain::WritePasswordJob>(QString::fromLatin1(Brand::keychainService));
     // Text, so the entry holds the key's UTF-8 bytes as they are (binary data would be kept base64-encoded).
     // A null string would make the KWallet backend delete the entry; an empty key is stored as an empty value.
     job->setTextData(key.isNull() ? QStringLiteral("") : key);

@@ -56,7 +56,7 @@ void DesktopNotifier::notify(const QString& summary, const QString& body)
 
 void DesktopNotifier::show(const QString& summary, const QString& body, bool markup)
 {
-    const QString appId = QString::fromLatin1(Brand::applicationId);
+    const QString appId = QString::fromLatin1(Brand::desktopEntryId);
     QVariantMap hints;
     // Lets the desktop match the notification to the app's launcher entry, name and icon.
     hints.insert(QStringLiteral("desktop-entry"), appId);

@@ -30,8 +30,8 @@ lintian)
   ;;
 
 metadata)
-  desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/com.quillane.desktop.desktop"
-  appstreamcli validate --no-net --explain "$PACKAGE_ROOT/usr/share/metainfo/com.quillane.desktop.metainfo.xml"
+  desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/$DESKTOP_ID.desktop"
+  appstreamcli validate --no-net --explain "$PACKAGE_ROOT/usr/share/metainfo/$DESKTOP_ID.metainfo.xml"
   # The installed tree as a whole: the launchable names a desktop file that is there.
   appstreamcli validate-tree --no-net --explain "$PACKAGE_ROOT"
   appstreamcli validate --no-net --explain "$SCREENSHOT_METAINFO"
@@ -39,7 +39,7 @@ metadata)
   changelogVersion=$(zcat "$PACKAGE_ROOT/usr/share/doc/quillane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
   [ "$changelogVersion" = "$PACKAGE_VERSION" ] ||
     fail "the newest changelog entry is $changelogVersion, the package is $PACKAGE_VERSION"
-  releaseVersion=$(grep -o -m1 '<release version="[^"]*"' "$PACKAGE_ROOT/usr/share/metainfo/com.quillane.desktop.metainfo.xml" |
+  releaseVersion=$(grep -o -m1 '<release version="[^"]*"' "$PACKAGE_ROOT/usr/share/metainfo/$DESKTOP_ID.metainfo.xml" |
     cut -d'"' -f2)
   [ "$releaseVersion" = "$PACKAGE_VERSION" ] ||
     fail "the newest metainfo release is $releaseVersion, the package is $PACKAGE_VERSION"
@@ -111,6 +111,29 @@ start)
     cat "$log" >&2
     fail "quillane ended with status $status, not by the SIGTERM sent to it"
   }
+  ;;
+
+identity)
+  # The id the running app announces (its Wayland app id, what a dock matches the window by) names the
+  # installed desktop file, and that file, its icon and the software-centre entry all carry the same id.
+  coproc app { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver "$PACKAGE_ROOT/usr/bin/quillane" 2>/dev/null; }
+  trap 'kill "$app_PID" 2>/dev/null || true' EXIT
+  read -r -t 30 ready <&"${app[0]}" || fail "quillane did not show its window"
+  [ "$ready" = ready ] || fail "quillane said: $ready"
+  echo desktopentry >&"${app[1]}"
+  read -r -t 30 id <&"${app[0]}" || fail "quillane did not answer"
+  [ -n "$id" ] || fail "quillane announces no desktop entry"
+  [[ $id != *.desktop ]] || fail "the announced id $id ends in .desktop: the desktop would look for $id.desktop"
+  share=$PACKAGE_ROOT/usr/share
+  [ -f "$share/applications/$id.desktop" ] || fail "quillane announces $id, but the package has no $id.desktop"
+  icon=$(sed -n 's/^Icon=//p' "$share/applications/$id.desktop")
+  [ "$icon" = "$id" ] || fail "the desktop entry's icon is $icon, not $id"
+  [ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no icon named $id"
+  metainfo=$share/metainfo/$id.metainfo.xml
+  [ -f "$metainfo" ] || fail "no software-centre entry named $id"
+  grep -qF "<id>$id</id>" "$metainfo" || fail "the software-centre entry's id is not $id"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the software-centre entry does not launch $id.desktop"
   ;;
 
 *)

@@ -1,8 +1,6 @@
 // Helper processes, secret-tool views of the key entry and folder scans for the settings tests.
 #include "support.h"
 
-#include "brand.h"
-
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
@@ -31,9 +29,11 @@ namespace {
 constexpr int processTimeoutMs = 60000;
 const QString keyAccount = QStringLiteral("api-key");
 
+// Written out rather than taken from the brand: keys stored by earlier versions under this service must
+// still be found, so a change of the constant has to fail these tests.
 QString keyService()
 {
-    return QString::fromLatin1(Brand::applicationId);
+    return QStringLiteral("com.quillane.desktop");
 }
 
 ProcessResult secretTool(const QStringList& arguments, const QByteArray& input = {})

@@ -112,8 +112,8 @@ TEST_P(NotificationOutcomes, SendEndingOutOfSightIsNotified)
     EXPECT_EQ(shown.summary, o.summary);
     EXPECT_EQ(shown.body, o.body);
     EXPECT_EQ(shown.appName, QStringLiteral("Quillane"));
-    EXPECT_EQ(shown.icon, QString::fromLatin1(Brand::applicationId));
-    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(Brand::applicationId));
+    EXPECT_EQ(shown.icon, QString::fromLatin1(Brand::desktopEntryId));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(Brand::desktopEntryId));
     ASSERT_GE(shown.actions.size(), 2);
     EXPECT_EQ(shown.actions.first(), QStringLiteral("default")) << "activating it is its default action";
     EXPECT_EQ(shown.replacesId, 0u);

@@ -7,12 +7,14 @@
 //   type NAME TEXT    sets the text of the field whose objectName is NAME
 //   click NAME    clicks the button whose objectName is NAME
 //   grab PATH     saves a picture of the window to PATH (PNG)
+//   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
 //   close         closes the window as its title bar's close button does
 // "ready" is printed once the window is on screen.
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGenericPlugin>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
@@ -118,6 +120,8 @@ private:
             answer("typed");
         } else if (line.startsWith("grab ")) {
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
+        } else if (line == "desktopentry") {
+            answer(QGuiApplication::desktopFileName().toUtf8());
         } else if (line == "close") {
             answer("closing");
             // Through the window system's close request, as the title bar's button sends it.

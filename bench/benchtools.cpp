@@ -16,6 +16,7 @@
 #include <string_view>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,10 +74,13 @@ std::string resolved(const std::string& program)
 // fork, not posix_spawn: glibc's posix_spawn shares this process's memory until the exec, and the
 // kernel then carries this process's peak resident size over into the child's ru_maxrss. A forked
 // child starts from what this process holds now, which the harness keeps small.
-pid_t start(const std::vector<std::string>& arguments, int input, int output, int error)
+// An empty environment means this process's own.
+pid_t start(const std::vector<std::string>& arguments, int input, int output, int error,
+            const std::vector<std::string>& environment = {})
 {
     const std::string program = resolved(arguments.at(0));
     std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(environment);
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0)
@@ -89,7 +93,10 @@ pid_t start(const std::vector<std::string>& arguments, int input, int output, in
             ::dup2(input, STDIN_FILENO);
         ::dup2(output, STDOUT_FILENO);
         ::dup2(error, STDERR_FILENO);
-        ::execv(program.c_str(), argv.data());
+        if (environment.empty())
+            ::execv(program.c_str(), argv.data());
+        else
+            ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
     return pid;
@@ -102,29 +109,44 @@ double secondsNow()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
+// The files a child's standard output and error go to, open in this process until the child is done.
+class OutputFiles {
+public:
+    OutputFiles(const std::filesystem::path& stdoutPath, const std::filesystem::path& stderrPath)
+        : out(::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)),
+          err(::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600))
+    {
+        if (out < 0 || err < 0) {
+            close();
+            throw std::runtime_error("cannot write " + stdoutPath.string());
+        }
+    }
+    ~OutputFiles() { close(); }
+    OutputFiles(const OutputFiles&) = delete;
+    OutputFiles& operator=(const OutputFiles&) = delete;
+    void close()
+    {
+        for (int* fd : {&out, &err}) {
+            if (*fd >= 0)
+                ::close(*fd);
+            *fd = -1;
+        }
+    }
+    int out;
+    int err;
+};
+
+} // namespace
+
 Usage run(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath,
           const std::filesystem::path& stderrPath)
 {
-    const int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (out < 0 || err < 0) {
-        if (out >= 0)
-            ::close(out);
-        if (err >= 0)
-            ::close(err);
-        throw std::runtime_error("cannot write " + stdoutPath.string());
-    }
+    OutputFiles files(stdoutPath, stderrPath);
     const double started = secondsNow();
-    pid_t pid = -1;
-    try {
-        pid = start(arguments, -1, out, err);
-    } catch (...) {
-        ::close(out);
-        ::close(err);
-        throw;
-    }
-    ::close(out);
-    ::close(err);
+    const pid_t pid = start(arguments, -1, files.out, files.err);
+    files.close();
     int status = 0;
     const Usage usage = reap(pid, started, status);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -133,27 +155,74 @@ Usage run(const std::vector<std::string>& arguments, const std::filesystem::path
     return usage;
 }
 
-PipedProcess::PipedProcess(const std::vector<std::string>& arguments)
+RunningProcess::RunningProcess(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath,
+                               const std::filesystem::path& stderrPath, const std::vector<std::string>& environment)
 {
+    OutputFiles files(stdoutPath, stderrPath);
+    m_pid = start(arguments, -1, files.out, files.err, environment);
+    m_exited = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+    if (m_exited < 0) {
+        const int error = errno;
+        kill();
+        throw std::runtime_error(std::string("pidfd_open failed: ") + std::strerror(error));
+    }
+}
+
+RunningProcess::~RunningProcess()
+{
+    kill();
+}
+
+void RunningProcess::kill()
+{
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGKILL);
+        while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+    if (m_exited >= 0)
+        ::close(m_exited);
+    m_exited = -1;
+}
+
+PipedProcess::PipedProcess(const std::vector<std::string>& arguments, const std::filesystem::path& stderrPath,
+                           const std::vector<std::string>& environment)
+{
+    int error = STDERR_FILENO;
+    if (!stderrPath.empty()) {
+        error = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (error < 0)
+            throw std::runtime_error("cannot write " + stderrPath.string());
+    }
+    const auto closeError = [&] {
+        if (error != STDERR_FILENO)
+            ::close(error);
+    };
     int input[2];
     int output[2];
-    if (::pipe2(input, O_CLOEXEC) != 0)
+    if (::pipe2(input, O_CLOEXEC) != 0) {
+        closeError();
         throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
+    }
     if (::pipe2(output, O_CLOEXEC) != 0) {
         ::close(input[0]);
         ::close(input[1]);
+        closeError();
         throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
     }
     m_started = secondsNow();
     try {
-        m_pid = start(arguments, input[0], output[1], STDERR_FILENO);
+        m_pid = start(arguments, input[0], output[1], error, environment);
     } catch (...) {
         for (const int fd : {input[0], input[1], output[0], output[1]})
             ::close(fd);
+        closeError();
         throw;
     }
     ::close(input[0]);
     ::close(output[1]);
+    closeError();
     m_input = input[1];
     m_output = output[0];
 }
@@ -190,6 +259,20 @@ std::string PipedProcess::readLine()
         }
         m_buffer.append(chunk, static_cast<std::size_t>(n));
     }
+}
+
+Usage PipedProcess::terminate()
+{
+    ::kill(m_pid, SIGTERM);
+    // Not read to its end: whatever the server started may hold its output open after it has gone.
+    for (int* fd : {&m_input, &m_output}) {
+        ::close(*fd);
+        *fd = -1;
+    }
+    int status = 0;
+    const pid_t pid = m_pid;
+    m_pid = -1;
+    return reap(pid, m_started, status);
 }
 
 Usage PipedProcess::finish(std::string& rest)

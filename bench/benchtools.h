@@ -24,11 +24,35 @@ struct Usage {
 Usage run(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath,
           const std::filesystem::path& stderrPath);
 
+// A child that runs until it is killed (SIGKILL) and reaped, by kill() or when this object goes; for a
+// program that is timed to something it shows rather than to its exit. An empty environment means
+// this process's own.
+class RunningProcess {
+public:
+    RunningProcess(const std::vector<std::string>& arguments, const std::filesystem::path& stdoutPath,
+                   const std::filesystem::path& stderrPath, const std::vector<std::string>& environment = {});
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    // A descriptor that polls readable once the child has exited (a pidfd).
+    int exitedDescriptor() const { return m_exited; }
+    void kill();
+
+private:
+    pid_t m_pid = -1;
+    int m_exited = -1;
+};
+
 // A child reached through pipes on its standard input and output: it prints a line when ready and
-// more when its input ends. Used for the discarding sink; ending this object ends the child.
+// more when its input ends. Used for the discarding sink; ending this object ends the child. Its
+// standard error goes to stderrPath, or this process's when that is empty; an empty environment
+// means this process's own.
 class PipedProcess {
 public:
-    explicit PipedProcess(const std::vector<std::string>& arguments);
+    explicit PipedProcess(const std::vector<std::string>& arguments, const std::filesystem::path& stderrPath = {},
+                          const std::vector<std::string>& environment = {});
     ~PipedProcess();
     PipedProcess(const PipedProcess&) = delete;
     PipedProcess& operator=(const PipedProcess&) = delete;
@@ -37,6 +61,8 @@ public:
     std::string readLine();
     // Closes its input, reads the rest of its output and reaps it; the usage is its whole life's.
     Usage finish(std::string& rest);
+    // Ends a child that does not end with its input (a server): SIGTERM, then reaps it.
+    Usage terminate();
 
 private:
     pid_t m_pid = -1;

@@ -2,7 +2,9 @@
 // in the same run, and prints one markdown table.
 #include "benchtools.h"
 #include "launcher.h"
+#include "windowstart.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +12,10 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sched.h>
+#include <set>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/utsname.h>
 #include <thread>
 
@@ -27,6 +32,9 @@ struct Settings {
     fs::path devserver = QUILLANE_DEVSERVER_PROGRAM;
     fs::path sink = QUILLANE_SINK_PROGRAM;
     fs::path driver = QUILLANE_DRIVER_PROGRAM;
+    fs::path hasher = QUILLANE_HASHER_PROGRAM;
+    fs::path app = QUILLANE_APP_PROGRAM;
+    fs::path minimalWindow = QUILLANE_MINIMAL_WINDOW_PROGRAM;
     fs::path sendCommand; // quillane-send; its row is left out when empty
     fs::path work;
     std::int64_t sizeMib = 1024;
@@ -35,7 +43,13 @@ struct Settings {
     std::int64_t smallBytes = 4096;
     int pairs = 7;
     bool quick = false;
+    std::set<std::string> only; // groups of rows to run; all when empty
 };
+
+const std::vector<std::string> rowGroups = {"send", "two-cpus", "devserver", "command", "big", "small", "window"};
+
+// The two CPUs of the rows that ask how a send does on a small machine, given to taskset.
+constexpr const char* twoCpus = "0,1";
 
 struct Row {
     std::string what;
@@ -68,6 +82,26 @@ std::string sizeName(std::int64_t mebibytes)
 std::string metAtMost(const std::vector<double>& values, double target)
 {
     return spread(values).median <= target ? "yes" : "no";
+}
+
+// A target on the median that the largest figure of the run must meet too.
+std::string metAtMost(const std::vector<double>& values, double target, double maxTarget)
+{
+    const Spread s = spread(values);
+    return s.median <= target && s.max <= maxTarget ? "yes" : "no";
+}
+
+std::vector<std::string> onTwoCpus(std::vector<std::string> command)
+{
+    command.insert(command.begin(), {"taskset", "-c", twoCpus});
+    return command;
+}
+
+bool twoCpusAllowed()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return ::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_ISSET(0, &allowed) && CPU_ISSET(1, &allowed);
 }
 
 template <typename T> std::vector<double> field(const std::vector<T>& items, const std::function<double(const T&)>& get)
@@ -105,15 +139,21 @@ private:
     {
         return {m_settings.driver.string(), url, file.string()};
     }
-    std::vector<std::string> baselineSend(const std::string& url, const fs::path& file) const;
+    // What hashes the file before curl sends it whole: openssl dgst, or the bench's chunk hasher.
+    enum class Hashing { openssl, chunkHasher };
+    std::vector<std::string> baselineSend(const std::string& url, const fs::path& file,
+                                          Hashing hashing = Hashing::openssl) const;
     Usage idle(const std::vector<std::string>& extra = {});
     void checkLink() const;
 
+    bool wanted(const std::string& group) const { return m_settings.only.empty() || m_settings.only.contains(group); }
     void oneFileRows(const fs::path& file, std::vector<Row>& rows);
+    void twoCpuRows(const fs::path& file, std::vector<Row>& rows);
     void devserverRow(const fs::path& file, std::vector<Row>& rows);
     void commandRows(const fs::path& file, std::vector<Row>& rows);
     void bigFileRow(const fs::path& big, std::vector<Row>& rows);
     void smallFileRows(std::vector<Row>& rows);
+    void windowRows(std::vector<Row>& rows);
 
     Settings m_settings;
 };
@@ -160,13 +200,17 @@ Usage Bench::againstDevserver(const std::function<std::vector<std::string>(const
     return usage;
 }
 
-std::vector<std::string> Bench::baselineSend(const std::string& url, const fs::path& file) const
+std::vector<std::string> Bench::baselineSend(const std::string& url, const fs::path& file, Hashing hashing) const
 {
-    // One process for both steps, as a user's script would run them: the digest names the chunk.
-    const char* script = "set -e; d=$(openssl dgst -sha256 -r \"$1\"); d=${d%% *}; "
-                         "curl -sSf -o /dev/null -T \"$1\" -H \"Authorization: Bearer $3\" "
-                         "-H 'Content-Type: application/octet-stream' -H 'Expect:' \"$2/quillane/api/v1/chunks/$d\"";
-    return {"sh", "-c", script, "sh", file.string(), url, apiKey};
+    // One process for both steps, as a user's script would run them: the digest (the chunk hasher's
+    // first line) names the chunk.
+    const std::string hash = hashing == Hashing::openssl ? "d=$(openssl dgst -sha256 -r \"$1\"); d=${d%% *}; "
+                                                         : "d=$(\"$4\" \"$1\"); d=${d%%[!0-9a-f]*}; ";
+    const std::string script = "set -e; " + hash +
+                               "curl -sSf -o /dev/null -T \"$1\" -H \"Authorization: Bearer $3\" "
+                               "-H 'Content-Type: application/octet-stream' -H 'Expect:' "
+                               "\"$2/quillane/api/v1/chunks/$d\"";
+    return {"sh", "-c", script, "sh", file.string(), url, apiKey, m_settings.hasher.string()};
 }
 
 Usage Bench::idle(const std::vector<std::string>& extra)
@@ -182,13 +226,13 @@ void Bench::checkLink() const
         throw std::runtime_error("a send printed no link: " + readText(err()));
 }
 
-// Hashing pass, first send to the sink and client CPU, from one alternating series:
-// all-held send, openssl dgst, first send, openssl dgst + curl -T, for each pair.
+// Hashing pass, first send to the sink and client CPU, from one alternating series: all-held send,
+// openssl dgst, the chunk hasher, first send, openssl dgst + curl -T, chunk hasher + curl -T, per pair.
 void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
 {
     const auto size = static_cast<std::uint64_t>(m_settings.sizeMib * mib);
-    std::vector<SinkResult> held, first, baseline;
-    std::vector<Usage> dgst, idles;
+    std::vector<SinkResult> held, first, baseline, limit;
+    std::vector<Usage> dgst, hasher, idles;
     for (int i = 0; i < m_settings.pairs; ++i) {
         std::cerr << "  pair " << i + 1 << "/" << m_settings.pairs << "\n";
         idles.push_back(idle());
@@ -197,17 +241,22 @@ void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
         if (held.back().puts != 0)
             throw std::runtime_error("the all-held send uploaded chunks");
         dgst.push_back(run({"openssl", "dgst", "-sha256", "-r", file.string()}, out(), err()));
+        hasher.push_back(run({m_settings.hasher.string(), file.string()}, out(), err()));
         first.push_back(againstSink(false, [&](const std::string& url) { return driverSend(url, file); }));
         checkLink();
         baseline.push_back(againstSink(false, [&](const std::string& url) { return baselineSend(url, file); }));
-        if (first.back().putBytes != size || baseline.back().putBytes != size)
+        limit.push_back(
+            againstSink(false, [&](const std::string& url) { return baselineSend(url, file, Hashing::chunkHasher); }));
+        if (first.back().putBytes != size || baseline.back().putBytes != size || limit.back().putBytes != size)
             throw std::runtime_error("the sink did not receive the whole file");
     }
     const auto wallOf = [](const SinkResult& r) { return r.client.wall; };
     const auto cpuOf = [](const SinkResult& r) { return r.client.cpu; };
     const auto sinkCpuOf = [](const SinkResult& r) { return r.sinkCpu; };
+    const auto usageWall = [](const Usage& u) { return u.wall; };
     const std::vector<double> heldWall = field<SinkResult>(held, wallOf);
-    const std::vector<double> dgstWall = field<Usage>(dgst, [](const Usage& u) { return u.wall; });
+    const std::vector<double> dgstWall = field<Usage>(dgst, usageWall);
+    const std::vector<double> hasherWall = field<Usage>(hasher, usageWall);
     const std::vector<double> hashRatio = ratios(heldWall, dgstWall);
     const bool cores = std::thread::hardware_concurrency() >= 4;
     const std::string name = sizeName(m_settings.sizeMib);
@@ -215,16 +264,25 @@ void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
                     shown(heldWall, "%.2f", " s"), "openssl dgst -sha256: " + shown(dgstWall, "%.2f", " s"),
                     shown(hashRatio, "%.2f"), "≤ 0.50 (≥ 4 cores)",
                     cores ? metAtMost(hashRatio, 0.5) : "- (fewer than 4 cores)"});
+    rows.push_back({"hashing pass against the limit: the same runs", shown(heldWall, "%.2f", " s"),
+                    "4-thread chunk hasher: " + shown(hasherWall, "%.2f", " s"),
+                    shown(ratios(heldWall, hasherWall), "%.2f"), "-", "-"});
 
     const std::vector<double> firstWall = field<SinkResult>(first, wallOf);
     const std::vector<double> baseWall = field<SinkResult>(baseline, wallOf);
+    const std::vector<double> limitWall = field<SinkResult>(limit, wallOf);
     const std::vector<double> sendRatio = ratios(firstWall, baseWall);
+    const std::vector<double> limitRatio = ratios(firstWall, limitWall);
     rows.push_back(
         {"first send of " + name + " to the fast sink",
          shown(firstWall, "%.2f", " s") + "; sink CPU " + shown(field<SinkResult>(first, sinkCpuOf), "%.2f", " s"),
          "openssl dgst + curl -T: " + shown(baseWall, "%.2f", " s") + "; sink CPU " +
              shown(field<SinkResult>(baseline, sinkCpuOf), "%.2f", " s"),
          shown(sendRatio, "%.2f"), "≤ 1.00", metAtMost(sendRatio, 1.0)});
+    rows.push_back({"first send against the limit: the same runs", shown(firstWall, "%.2f", " s"),
+                    "4-thread chunk hasher + curl -T: " + shown(limitWall, "%.2f", " s") + "; sink CPU " +
+                        shown(field<SinkResult>(limit, sinkCpuOf), "%.2f", " s"),
+                    shown(limitRatio, "%.2f"), "≤ 1.15", metAtMost(limitRatio, 1.15)});
 
     const double gibs = static_cast<double>(size) / gib;
     std::vector<double> firstCpu, dgstCpu, firstUser, firstSystem;
@@ -238,8 +296,8 @@ void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
     rows.push_back({"client CPU per GiB, first send to the sink",
                     shown(firstCpu, "%.2f", " s") + " (user " + format("%.2f", spread(firstUser).median) + ", system " +
                         format("%.2f", spread(firstSystem).median) + ")",
-                    "one openssl dgst pass: " + shown(dgstCpu, "%.2f", " s"), shown(cpuRatio, "%.2f"), "≤ 2.40",
-                    metAtMost(cpuRatio, 2.4)});
+                    "one openssl dgst pass: " + shown(dgstCpu, "%.2f", " s"), shown(cpuRatio, "%.2f"),
+                    "≤ 2.30, max ≤ 2.40", metAtMost(cpuRatio, 2.3, 2.4)});
 
     std::vector<double> growth;
     for (std::size_t i = 0; i < first.size(); ++i)
@@ -248,6 +306,45 @@ void Bench::oneFileRows(const fs::path& file, std::vector<Row>& rows)
         {"peak RSS growth, first send of " + name, shown(growth, "%.1f", " MiB"),
          "idle driver: " + shown(field<Usage>(idles, [](const Usage& u) { return u.peakRssMib; }), "%.1f", " MiB"), "-",
          "≤ 40 MiB", metAtMost(growth, 40)});
+}
+
+// The hashing pass and the first send with every process of ours and of the baseline pinned to two
+// CPUs, as on a small machine; the sink runs where it likes, as a server would.
+void Bench::twoCpuRows(const fs::path& file, std::vector<Row>& rows)
+{
+    const std::string pinned = std::string("on two CPUs (taskset -c ") + twoCpus + ", ours and the baseline alike)";
+    const std::string name = sizeName(m_settings.sizeMib);
+    if (!twoCpusAllowed()) {
+        rows.push_back({"hashing pass " + pinned, std::string("CPUs ") + twoCpus + " not both usable: row skipped", "-",
+                        "-", "≤ 0.60", "-"});
+        return;
+    }
+    const auto size = static_cast<std::uint64_t>(m_settings.sizeMib * mib);
+    std::vector<double> heldWall, dgstWall, firstWall, baseWall;
+    for (int i = 0; i < m_settings.pairs; ++i) {
+        std::cerr << "  pair " << i + 1 << "/" << m_settings.pairs << "\n";
+        heldWall.push_back(
+            againstSink(true, [&](const std::string& url) { return onTwoCpus(driverSend(url, file)); }).client.wall);
+        checkLink();
+        dgstWall.push_back(run(onTwoCpus({"openssl", "dgst", "-sha256", "-r", file.string()}), out(), err()).wall);
+        const SinkResult send =
+            againstSink(false, [&](const std::string& url) { return onTwoCpus(driverSend(url, file)); });
+        checkLink();
+        const SinkResult base =
+            againstSink(false, [&](const std::string& url) { return onTwoCpus(baselineSend(url, file)); });
+        if (send.putBytes != size || base.putBytes != size)
+            throw std::runtime_error("the sink did not receive the whole file");
+        firstWall.push_back(send.client.wall);
+        baseWall.push_back(base.client.wall);
+    }
+    const std::vector<double> hashRatio = ratios(heldWall, dgstWall);
+    const std::vector<double> sendRatio = ratios(firstWall, baseWall);
+    rows.push_back({"hashing pass " + pinned + ": all-held send of " + name, shown(heldWall, "%.2f", " s"),
+                    "openssl dgst -sha256: " + shown(dgstWall, "%.2f", " s"), shown(hashRatio, "%.2f"), "≤ 0.60",
+                    metAtMost(hashRatio, 0.6)});
+    rows.push_back({"first send of " + name + " to the fast sink " + pinned, shown(firstWall, "%.2f", " s"),
+                    "openssl dgst + curl -T: " + shown(baseWall, "%.2f", " s"), shown(sendRatio, "%.2f"), "≤ 1.00",
+                    metAtMost(sendRatio, 1.0)});
 }
 
 void Bench::devserverRow(const fs::path& file, std::vector<Row>& rows)
@@ -378,33 +475,132 @@ void Bench::smallFileRows(std::vector<Row>& rows)
     fs::remove_all(folder);
 }
 
+// Exec to the window mapped, the app against a minimal Qt Widgets window of the same size, each a
+// fresh process with fresh settings, alternating, on an Xvfb and a session bus of the bench's own.
+void Bench::windowRows(std::vector<Row>& rows)
+{
+    const fs::path root = m_settings.work / "window";
+    const fs::path cache = root / "cache";
+    const fs::path runtime = root / "runtime";
+    fs::create_directories(cache);
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+    // The services the bus starts (the keyring) come to this process when the bus goes, to be reaped.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    struct SubreaperOff {
+        ~SubreaperOff() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+    } subreaperOff;
+
+    PrivateDisplay display(root / "xvfb.log");
+    // Everything a program gets: a home and settings folders of its own in folder, a cache and a
+    // runtime folder shared over the row, the display and the bus; nothing from the harness's own.
+    const char* path = std::getenv("PATH");
+    const auto environmentIn = [&](const fs::path& folder, const std::string& busAddress) {
+        for (const char* sub : {"home", "config", "data", "state"})
+            fs::create_directories(folder / sub);
+        std::vector<std::string> environment{"PATH=" + std::string(path ? path : "/usr/bin:/bin"),
+                                             "HOME=" + (folder / "home").string(),
+                                             "XDG_CONFIG_HOME=" + (folder / "config").string(),
+                                             "XDG_DATA_HOME=" + (folder / "data").string(),
+                                             "XDG_STATE_HOME=" + (folder / "state").string(),
+                                             "XDG_CACHE_HOME=" + cache.string(),
+                                             "XDG_RUNTIME_DIR=" + runtime.string(),
+                                             "LANG=C.UTF-8",
+                                             "DISPLAY=" + display.name(),
+                                             "QT_QPA_PLATFORM=xcb"};
+        if (!busAddress.empty())
+            environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + busAddress);
+        return environment;
+    };
+    const PrivateBus bus(environmentIn(root / "bus", ""), root / "dbus.log");
+
+    int started = 0;
+    const auto start = [&](const std::vector<std::string>& program) {
+        const fs::path folder = root / ("run-" + std::to_string(started++));
+        const WindowStart result = display.timeStart(program, environmentIn(folder, bus.address()), out(), err());
+        fs::remove_all(folder);
+        return result;
+    };
+    const std::vector<std::string> app{m_settings.app.string()};
+    // Untimed first starts: the libraries into the page cache, the keyring started on the bus, and the
+    // app's window size for the minimal window.
+    const WindowStart appFirst = start(app);
+    const std::vector<std::string> minimal{m_settings.minimalWindow.string(), std::to_string(appFirst.width),
+                                           std::to_string(appFirst.height)};
+    start(minimal);
+    // A start is some 50 ms, so three times the pairs of the other rows.
+    const int pairs = m_settings.pairs * 3;
+    std::vector<double> appMs, minimalMs, appLibraries, minimalLibraries;
+    for (int i = 0; i < pairs; ++i) {
+        if (i % 5 == 0)
+            std::cerr << "  pair " << i + 1 << "/" << pairs << "\n";
+        const WindowStart ours = start(app);
+        const WindowStart theirs = start(minimal);
+        if (theirs.width != ours.width || theirs.height != ours.height)
+            throw std::runtime_error("the minimal window's size is not the app's");
+        appMs.push_back(ours.seconds * 1000);
+        minimalMs.push_back(theirs.seconds * 1000);
+        appLibraries.push_back(ours.sharedLibraries);
+        minimalLibraries.push_back(theirs.sharedLibraries);
+    }
+    const std::vector<double> ratio = ratios(appMs, minimalMs);
+    const std::string size = std::to_string(appFirst.width) + "×" + std::to_string(appFirst.height);
+    rows.push_back({"exec to window mapped: quillane, fresh settings, Xvfb, private session bus",
+                    shown(appMs, "%.1f", " ms"),
+                    "minimal Qt 6 Widgets window, " + size + " centred: " + shown(minimalMs, "%.1f", " ms"),
+                    shown(ratio, "%.2f"), "≤ 1.50", metAtMost(ratio, 1.5)});
+    rows.push_back({"shared libraries mapped once the window is mapped, the same runs", shown(appLibraries, "%.0f"),
+                    "minimal window: " + shown(minimalLibraries, "%.0f"),
+                    shown(ratios(appLibraries, minimalLibraries), "%.2f"), "-", "-"});
+}
+
 std::vector<Row> Bench::runAll()
 {
     std::vector<Row> rows;
-    const fs::path file = m_settings.work / "one.bin";
-    std::cerr << "writing " << m_settings.sizeMib << " MiB of test data...\n";
-    writeRandomFile(file, m_settings.sizeMib * mib, 1);
-    flushDisk();
-    warmRead(file);
-    std::cerr << "hashing pass and first send to the sink...\n";
-    oneFileRows(file, rows);
-    std::cerr << "first send to quillane-devserver...\n";
-    devserverRow(file, rows);
-    std::cerr << "quillane-send...\n";
-    commandRows(file, rows);
+    if (wanted("send") || wanted("two-cpus") || wanted("devserver") || wanted("command")) {
+        const fs::path file = m_settings.work / "one.bin";
+        std::cerr << "writing " << m_settings.sizeMib << " MiB of test data...\n";
+        writeRandomFile(file, m_settings.sizeMib * mib, 1);
+        flushDisk();
+        warmRead(file);
+        if (wanted("send")) {
+            std::cerr << "hashing pass and first send to the sink...\n";
+            oneFileRows(file, rows);
+        }
+        if (wanted("two-cpus")) {
+            std::cerr << "the same on two CPUs...\n";
+            twoCpuRows(file, rows);
+        }
+        if (wanted("devserver")) {
+            std::cerr << "first send to quillane-devserver...\n";
+            devserverRow(file, rows);
+        }
+        if (wanted("command")) {
+            std::cerr << "quillane-send...\n";
+            commandRows(file, rows);
+        }
+        fs::remove(file);
+    }
 
-    const fs::path big = m_settings.work / "big.bin";
-    std::cerr << "writing " << m_settings.bigMib << " MiB of test data...\n";
-    writeRandomFile(big, m_settings.bigMib * mib, 2);
-    flushDisk();
-    warmRead(big);
-    std::cerr << "memory of a large send...\n";
-    bigFileRow(big, rows);
-    fs::remove(big);
-    fs::remove(file);
+    if (wanted("big")) {
+        const fs::path big = m_settings.work / "big.bin";
+        std::cerr << "writing " << m_settings.bigMib << " MiB of test data...\n";
+        writeRandomFile(big, m_settings.bigMib * mib, 2);
+        flushDisk();
+        warmRead(big);
+        std::cerr << "memory of a large send...\n";
+        bigFileRow(big, rows);
+        fs::remove(big);
+    }
 
-    std::cerr << "small files...\n";
-    smallFileRows(rows);
+    if (wanted("small")) {
+        std::cerr << "small files...\n";
+        smallFileRows(rows);
+    }
+    if (wanted("window")) {
+        std::cerr << "the window's start...\n";
+        windowRows(rows);
+    }
     return rows;
 }
 
@@ -442,9 +638,11 @@ int usage()
 {
     std::cerr << "Usage: quillane-bench --work DIR [--quick] [--pairs N] [--size-mib N] [--big-mib N]\n"
                  "                      [--small-files N,N,...] [--send-command PATH] [--devserver PATH]\n"
+                 "                      [--only GROUP,...]\n"
                  "Makes its data files in DIR (1 + 4 GiB, and 1 GiB more for the devserver) and removes them.\n"
                  "--quick: 3 pairs per timed row instead of 7. --send-command: the quillane-send program, for\n"
-                 "its row; without it the row says it was skipped.\n";
+                 "its row; without it the row says it was skipped. --only: some groups of rows, of send,\n"
+                 "two-cpus, devserver, command, big, small, window.\n";
     return 2;
 }
 
@@ -481,6 +679,15 @@ int main(int argc, char** argv)
                 settings.sendCommand = value();
             } else if (args[i] == "--devserver") {
                 settings.devserver = value();
+            } else if (args[i] == "--only") {
+                std::stringstream list(value());
+                for (std::string group; std::getline(list, group, ',');) {
+                    if (std::find(rowGroups.begin(), rowGroups.end(), group) == rowGroups.end())
+                        return usage();
+                    settings.only.insert(group);
+                }
+                if (settings.only.empty())
+                    return usage();
             } else {
                 return usage();
             }

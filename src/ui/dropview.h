@@ -7,7 +7,8 @@
 
 namespace quillane {
 
-// Knows nothing of sending: it reports the paths of dropped files and presses as signals.
+// Knows nothing of sending: it reports the paths of dropped files (those selectFiles keeps) and presses
+// as signals.
 // Only drags that carry at least one local file are accepted, and only while one hovers does the
 // border take the accent colour. It takes the keyboard focus like a button: Space presses it, and a
 // ring in the palette's highlight colour shows the focus when it came from the keyboard. Assistive
@@ -28,10 +29,6 @@ public:
     static constexpr qreal focusRingWidth = 2.0;
 
     bool showsFocusRing() const { return hasFocus() && m_focusRing; }
-
-    // The paths among urls that a drop delivers: local files that exist and are not folders, in order.
-    // A symbolic link counts as what it points to but is delivered under its own path.
-    static QStringList droppablePaths(const QList<QUrl>& urls);
 
 signals:
     // After a drop that yielded at least one file.

@@ -88,7 +88,20 @@ void DropView::setHighlighted(bool highlighted)
     if (m_highlighted == highlighted)
         return;
     m_highlighted = highlighted;
+    // While a drag is under way the window system sends the window drag events, not pointer motion.
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = highlighted ? window()->windowHandle() : nullptr;
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
     update();
+}
+
+bool DropView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::MouseMove)
+        setHighlighted(false);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DropView::paintEvent(QPaintEvent*)

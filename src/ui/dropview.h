@@ -2,17 +2,19 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 
 namespace quillane {
 
 // Knows nothing of sending: it reports the paths of dropped files (those selectFiles keeps) and presses
-// as signals.
-// Only drags that carry at least one local file are accepted, and only while one hovers does the
-// border take the accent colour. It takes the keyboard focus like a button: Space presses it, and a
-// ring in the palette's highlight colour shows the focus when it came from the keyboard. Assistive
-// technology sees it as a button whose press action is a click.
+// as signals. Only drags that carry at least one local file are accepted, and only while one hovers does
+// the border take the accent colour; a drag whose source dies on the way ends with neither a leave nor a
+// drop, and the next pointer motion over the window ends the accent. It takes the keyboard focus like a
+// button: Space presses it, and a ring in the palette's highlight colour shows the focus when it came
+// from the keyboard. Assistive technology sees it as a button whose press action is a click.
 class DropView : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,7 @@ signals:
     void clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -50,6 +53,8 @@ private:
     void setHighlighted(bool highlighted);
 
     bool m_highlighted = false;
+    // While highlighted: the window the zone is in, whose pointer motion ends a drag that never left.
+    QPointer<QWindow> m_watchedWindow;
     bool m_focusRing = false;
 };
 

@@ -48,7 +48,8 @@ FileSelection selectFiles(const QList<QUrl>& urls)
     for (const QUrl& url : urls) {
         const QString path = localPath(url);
         if (path.isEmpty()) {
-            selection.leftOut.append(quoted(url.toDisplayString()) + QStringLiteral(" is not a file on this computer."));
+            selection.leftOut.append(quoted(url.toDisplayString()) +
+                                     QStringLiteral(" is not a file on this computer."));
             continue;
         }
         // Follows a link at the end of the path: a broken link is not found, a link to a folder is a folder.

@@ -210,6 +210,33 @@ TEST_F(DropFixture, BorderTakesTheAccentOnlyWhileFilesHover)
     EXPECT_TRUE(m_delivered.empty());
 }
 
+// A drag whose source dies over the zone ends with neither a leave nor a drop. While a drag is under way
+// the window gets drag events, not pointer motion, so the first motion the window system reports over
+// the window shows that the drag is over, wherever in the window it happens.
+TEST_F(DropFixture, HighlightEndsWhenThePointerMovesWithNoDragUnderWay)
+{
+    QWidget window;
+    window.resize(300, 200);
+    m_view.setParent(&window);
+    m_view.setGeometry(0, 0, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMimeData mime;
+    mime.setUrls({url("a.txt")});
+    for (const QPoint pointer : {QPoint(150, 50), QPoint(250, 150)}) {
+        QDragEnterEvent enter(QPoint(50, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view, &enter);
+        QDragMoveEvent move(QPoint(60, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view, &move);
+        EXPECT_TRUE(m_view.isHighlighted()) << "a drag moving over the zone keeps the accent";
+
+        QTest::mouseMove(window.windowHandle(), pointer);
+        EXPECT_FALSE(m_view.isHighlighted()) << "pointer at " << pointer.x() << "," << pointer.y();
+    }
+    EXPECT_TRUE(m_delivered.empty());
+    m_view.setParent(nullptr);
+}
+
 TEST_F(DropFixture, CornersAreRounded)
 {
     QWidget parent;

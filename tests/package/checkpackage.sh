@@ -124,8 +124,10 @@ start)
 identity)
   # The id the running app announces (its Wayland app id, what a dock matches the window by) names the
   # installed desktop file, and that file, its icon and the software-centre entry all carry the same id.
-  coproc app { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver "$PACKAGE_ROOT/usr/bin/quillane" 2>/dev/null; }
-  trap 'kill "$app_PID" 2>/dev/null || true' EXIT
+  # exec: the coprocess is the program itself, so killing it ends the program, not a shell around it.
+  coproc app { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver exec "$PACKAGE_ROOT/usr/bin/quillane" 2>/dev/null; }
+  appPid=$app_PID
+  trap 'kill "$appPid" ${sharePid:-} 2>/dev/null || true' EXIT
   read -r -t 30 ready <&"${app[0]}" || fail "quillane did not show its window"
   [ "$ready" = ready ] || fail "quillane said: $ready"
   echo desktopentry >&"${app[1]}"
@@ -149,12 +151,12 @@ identity)
   done
   grep -qx "Icon-Name=$id" "$share/nemo/actions/$id.Share.nemo_action" || fail "the Nemo action's icon is not $id"
   grep -qF "icon=\"$id\"" "$share/nautilus-python/extensions/quillane_share.py" || fail "the GNOME Files item's icon is not $id"
-  kill "$app_PID" 2>/dev/null || true
-  wait "$app_PID" 2>/dev/null || true
+  kill "$appPid" 2>/dev/null || true
+  wait "$appPid" 2>/dev/null || true
 
   # The window quillane-share opens is the app's: the same id, so the dock shows it as Quillane.
-  coproc share { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver "$PACKAGE_ROOT/usr/bin/quillane-share" "$share/applications/$id.desktop" 2>/dev/null; }
-  trap 'kill "$share_PID" 2>/dev/null || true' EXIT
+  coproc share { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver exec "$PACKAGE_ROOT/usr/bin/quillane-share" "$share/applications/$id.desktop" 2>/dev/null; }
+  sharePid=$share_PID
   read -r -t 30 ready <&"${share[0]}" || fail "quillane-share did not show its window"
   [ "$ready" = ready ] || fail "quillane-share said: $ready"
   echo desktopentry >&"${share[1]}"

@@ -84,9 +84,9 @@ class SelectedFile(GObject.GObject, Nautilus.FileInfo):
 def load_menu_provider():
     """The extension as nautilus-python loads it: the module from its file, then each menu provider in it."""
     path = INTEGRATIONS / "nautilus" / "quillane_share.py"
-    spec = importlib.util.spec_from_file_location(path.stem, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(path.stem, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     providers = [
         value
         for value in vars(module).values()

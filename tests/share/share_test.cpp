@@ -195,7 +195,9 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     const QString folder = QString::fromStdString((m_dir.path() / "Photos").string());
     std::filesystem::create_directory(folder.toStdString());
 
-    AppProcess app(program(), {first, QUrl::fromLocalFile(second).toString(QUrl::FullyEncoded), folder});
+    // After "--", as the file managers' entries pass them.
+    AppProcess app(program(),
+                   {QStringLiteral("--"), first, QUrl::fromLocalFile(second).toString(QUrl::FullyEncoded), folder});
     ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
     EXPECT_EQ(app.command(QStringLiteral("desktopentry")).toStdString(), Brand::desktopEntryId);
     EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");

@@ -21,7 +21,9 @@ hold are uploaded. The API key is kept in the desktop's keychain (GNOME
 Keyring or KWallet), never in a file.
 
 The quillane-send command sends files the same way from a terminal or a
-script.")
+script. The menus of GNOME Files, Nemo and Dolphin, and Open With in other
+file managers, offer Send with Quillane, which opens the window with the
+selected files.")
 
 set(QUILLANE_PACKAGE_MAINTAINER "Quillane Desktop Maintainers <desktop@quillane.com>"
     CACHE STRING "Maintainer field of the Debian package")
@@ -42,6 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6svg6")
 # A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin")
+# What loads the GNOME Files menu extension; the other file managers read their files themselves.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus")
 
 # Debian's own files, added to the staged tree just before it is packed (cmake/PackagingStage.cmake).
 set(CPACK_QUILLANE_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)

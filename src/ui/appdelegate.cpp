@@ -1,11 +1,24 @@
 // Start-up of the one window.
 #include "appdelegate.h"
 
+#include "appicon.h"
+#include "brand.h"
 #include "mainwindowcontroller.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace quillane {
+
+void nameApplication()
+{
+    QApplication::setApplicationName(QString::fromUtf8(Brand::appName));
+    QApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
+    QApplication::setApplicationVersion(QString::fromUtf8(Brand::version));
+    // No display name: Qt would append it to the window title.
+    // The desktop file's name, so the desktop can match the window to its launcher entry.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(Brand::desktopEntryId));
+    QApplication::setWindowIcon(applicationIcon());
+}
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
 {

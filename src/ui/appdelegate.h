@@ -10,6 +10,10 @@ namespace quillane {
 
 class MainWindowController;
 
+// Names the application for its settings, the desktop and its windows, and gives it its icon; called by
+// each program that opens the window, once its QApplication exists.
+void nameApplication();
+
 // Lives as long as the process; owns the one window controller from launch to exit.
 class AppDelegate : public QObject {
     Q_OBJECT

@@ -2,12 +2,12 @@
 #include "dropview.h"
 
 #include "brand.h"
+#include "fileselection.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -26,7 +26,7 @@ bool carriesLocalFile(const QMimeData* mime)
     if (!mime || !mime->hasUrls())
         return false;
     const QList<QUrl> urls = mime->urls();
-    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return !localPath(url).isEmpty(); });
 }
 
 // A push button to assistive technology: its press action is a click.
@@ -83,28 +83,25 @@ QColor DropView::borderColour() const
     return m_highlighted ? Brand::accent() : restBorderColour();
 }
 
-QStringList DropView::droppablePaths(const QList<QUrl>& urls)
-{
-    QStringList paths;
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QString path = url.toLocalFile();
-        // QFileInfo follows a link at the end of the path: a broken link does not exist, a link to a
-        // folder is a folder. The path itself stays the link's own.
-        const QFileInfo info(path);
-        if (!path.isEmpty() && info.exists() && !info.isDir())
-            paths.append(path);
-    }
-    return paths;
-}
-
 void DropView::setHighlighted(bool highlighted)
 {
     if (m_highlighted == highlighted)
         return;
     m_highlighted = highlighted;
+    // While a drag is under way the window system sends the window drag events, not pointer motion.
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = highlighted ? window()->windowHandle() : nullptr;
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
     update();
+}
+
+bool DropView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::MouseMove)
+        setHighlighted(false);
+    return QWidget::eventFilter(watched, event);
 }
 
 void DropView::paintEvent(QPaintEvent*)
@@ -152,7 +149,7 @@ void DropView::dragLeaveEvent(QDragLeaveEvent* event)
 void DropView::dropEvent(QDropEvent* event)
 {
     setHighlighted(false);
-    const QStringList paths = droppablePaths(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>());
+    const QStringList paths = selectFiles(event->mimeData() ? event->mimeData()->urls() : QList<QUrl>()).paths;
     if (paths.isEmpty()) {
         event->ignore();
         return;

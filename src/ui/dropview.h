@@ -2,16 +2,19 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 
 namespace quillane {
 
-// Knows nothing of sending: it reports the paths of dropped files and presses as signals.
-// Only drags that carry at least one local file are accepted, and only while one hovers does the
-// border take the accent colour. It takes the keyboard focus like a button: Space presses it, and a
-// ring in the palette's highlight colour shows the focus when it came from the keyboard. Assistive
-// technology sees it as a button whose press action is a click.
+// Knows nothing of sending: it reports the paths of dropped files (those selectFiles keeps) and presses
+// as signals. Only drags that carry at least one local file are accepted, and only while one hovers does
+// the border take the accent colour; a drag whose source dies on the way ends with neither a leave nor a
+// drop, and the next pointer motion over the window ends the accent. It takes the keyboard focus like a
+// button: Space presses it, and a ring in the palette's highlight colour shows the focus when it came
+// from the keyboard. Assistive technology sees it as a button whose press action is a click.
 class DropView : public QWidget {
     Q_OBJECT
 
@@ -29,10 +32,6 @@ public:
 
     bool showsFocusRing() const { return hasFocus() && m_focusRing; }
 
-    // The paths among urls that a drop delivers: local files that exist and are not folders, in order.
-    // A symbolic link counts as what it points to but is delivered under its own path.
-    static QStringList droppablePaths(const QList<QUrl>& urls);
-
 signals:
     // After a drop that yielded at least one file.
     void dropped(const QStringList& paths);
@@ -40,6 +39,7 @@ signals:
     void clicked();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
@@ -53,6 +53,8 @@ private:
     void setHighlighted(bool highlighted);
 
     bool m_highlighted = false;
+    // While highlighted: the window the zone is in, whose pointer motion ends a drag that never left.
+    QPointer<QWindow> m_watchedWindow;
     bool m_focusRing = false;
 };
 

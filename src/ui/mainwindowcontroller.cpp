@@ -4,6 +4,7 @@
 #include "brand.h"
 #include "dropview.h"
 #include "elidedlabel.h"
+#include "fileselection.h"
 #include "formrules.h"
 #include "sendtask.h"
 #include "settingsstore.h"
@@ -109,6 +110,17 @@ void MainWindowController::setPending(const QStringList& paths)
     m_ui.dropLabel->setText(text);
     // What a screen reader says about the zone follows what it shows.
     m_ui.drop->setAccessibleDescription(text);
+}
+
+void MainWindowController::takeFiles(const FileSelection& selection)
+{
+    // As a drop: a selection with no file leaves the pending list as it is.
+    if (!selection.paths.isEmpty())
+        setPending(selection.paths);
+    if (!selection.leftOut.isEmpty()) {
+        Look::setTextColour(m_ui.statusLabel, Look::grey());
+        m_ui.statusLabel->setText(selection.leftOut.join(QLatin1Char(' ')));
+    }
 }
 
 void MainWindowController::alert(const QString& message)

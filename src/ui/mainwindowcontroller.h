@@ -16,6 +16,7 @@ class QWidget;
 namespace quillane {
 
 class DropView;
+struct FileSelection;
 class ElidedLabel;
 class SendTask;
 class SettingsStore;
@@ -60,6 +61,9 @@ public:
 
     // Replaces the files waiting to be sent and describes them in the drop zone.
     void setPending(const QStringList& paths);
+    // Files handed to the window from outside it (quillane-share): those kept become pending as a drop's
+    // do, and what was left out is said on the status line, in grey.
+    void takeFiles(const FileSelection& selection);
     // A modal message under the app's name with one "OK" button; returns once it is dismissed.
     void alert(const QString& message);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package checks: checkpackage.sh build BUILD_DIR OUT_DIR, then checkpackage.sh CHECK for
-# each of lintian, metadata, contents, apt, start. The settings come from the environment of the
+# each of lintian, metadata, contents, apt, start, identity. The settings come from the environment of the
 # CTest entry (tests/package/CMakeLists.txt).
 set -euo pipefail
 
@@ -31,6 +31,9 @@ lintian)
 
 metadata)
   desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/$DESKTOP_ID.desktop"
+  # "Send with Quillane": the Open-With entry and Dolphin's service menu are desktop entries too.
+  desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/$DESKTOP_ID.Share.desktop"
+  desktop-file-validate "$PACKAGE_ROOT/usr/share/kio/servicemenus/$DESKTOP_ID.Share.desktop"
   appstreamcli validate --no-net --explain "$PACKAGE_ROOT/usr/share/metainfo/$DESKTOP_ID.metainfo.xml"
   # The installed tree as a whole: the launchable names a desktop file that is there.
   appstreamcli validate-tree --no-net --explain "$PACKAGE_ROOT"
@@ -69,9 +72,12 @@ apt)
     echo "$result" >&2
     fail "apt-get would not install quillane"
   }
-  # apt passes over a recommended package it does not know, so a misspelt name would go unseen there.
-  for alternative in $(dpkg-deb -f "$PACKAGE" Recommends | tr ',|' '\n\n'); do
-    apt-cache show "$alternative" >/dev/null 2>&1 || fail "no package $alternative, which the package recommends"
+  # apt passes over a recommended or suggested package it does not know, so a misspelt name would go
+  # unseen there.
+  for field in Recommends Suggests; do
+    for alternative in $(dpkg-deb -f "$PACKAGE" "$field" | tr ',|' '\n\n'); do
+      apt-cache show "$alternative" >/dev/null 2>&1 || fail "no package $alternative, named in $field"
+    done
   done
   ;;
 
@@ -81,6 +87,8 @@ start)
     version=$("$bin/quillane-send" --version) || fail "quillane-send --version failed"
     grep -qF "$PACKAGE_VERSION" <<<"$version" || fail "quillane-send --version says: $version"
   fi
+  version=$("$bin/quillane-share" --version) || fail "quillane-share --version failed"
+  [ "$version" = "quillane-share $PACKAGE_VERSION" ] || fail "quillane-share --version says: $version"
 
   # The window: on the offscreen platform, raising a window that exists is answered on standard error
   # with "does not support raise()", the one sign from outside that start-up reached its window.
@@ -116,8 +124,10 @@ start)
 identity)
   # The id the running app announces (its Wayland app id, what a dock matches the window by) names the
   # installed desktop file, and that file, its icon and the software-centre entry all carry the same id.
-  coproc app { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver "$PACKAGE_ROOT/usr/bin/quillane" 2>/dev/null; }
-  trap 'kill "$app_PID" 2>/dev/null || true' EXIT
+  # exec: the coprocess is the program itself, so killing it ends the program, not a shell around it.
+  coproc app { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver exec "$PACKAGE_ROOT/usr/bin/quillane" 2>/dev/null; }
+  appPid=$app_PID
+  trap 'kill "$appPid" ${sharePid:-} 2>/dev/null || true' EXIT
   read -r -t 30 ready <&"${app[0]}" || fail "quillane did not show its window"
   [ "$ready" = ready ] || fail "quillane said: $ready"
   echo desktopentry >&"${app[1]}"
@@ -134,6 +144,24 @@ identity)
   grep -qF "<id>$id</id>" "$metainfo" || fail "the software-centre entry's id is not $id"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the software-centre entry does not launch $id.desktop"
+  # "Send with Quillane" shows the same icon in every menu.
+  for file in applications/$id.Share.desktop kio/servicemenus/$id.Share.desktop; do
+    icons=$(grep '^Icon=' "$share/$file" | sort -u)
+    [ "$icons" = "Icon=$id" ] || fail "$file names the icons $icons, not $id"
+  done
+  grep -qx "Icon-Name=$id" "$share/nemo/actions/$id.Share.nemo_action" || fail "the Nemo action's icon is not $id"
+  grep -qF "icon=\"$id\"" "$share/nautilus-python/extensions/quillane_share.py" || fail "the GNOME Files item's icon is not $id"
+  kill "$appPid" 2>/dev/null || true
+  wait "$appPid" 2>/dev/null || true
+
+  # The window quillane-share opens is the app's: the same id, so the dock shows it as Quillane.
+  coproc share { QT_PLUGIN_PATH=$TEST_PLUGINS QT_QPA_GENERIC_PLUGINS=quillanetestdriver exec "$PACKAGE_ROOT/usr/bin/quillane-share" "$share/applications/$id.desktop" 2>/dev/null; }
+  sharePid=$share_PID
+  read -r -t 30 ready <&"${share[0]}" || fail "quillane-share did not show its window"
+  [ "$ready" = ready ] || fail "quillane-share said: $ready"
+  echo desktopentry >&"${share[1]}"
+  read -r -t 30 shared <&"${share[0]}" || fail "quillane-share did not answer"
+  [ "$shared" = "$id" ] || fail "quillane-share's window announces $shared, quillane's $id"
   ;;
 
 *)

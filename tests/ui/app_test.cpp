@@ -1,61 +1,17 @@
-// The real quillane program: closing its window in the middle of a send ends it at once and cleanly.
+// The real quillane program: it takes no arguments, and closing its window in the middle of a send ends it
+// at once and cleanly.
+#include "appprocess.h"
 #include "sendfixture.h"
 #include "store.h"
 
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <QUrl>
 #include <chrono>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
 
 namespace quillane {
 namespace {
 
 using namespace test;
-
-// The app under test, driven through the test-only plugin in driver/ over its standard input.
-class App {
-public:
-    App()
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS));
-        environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver"));
-        m_process.setProcessEnvironment(environment);
-        // Ends with this test process however it ends, so a crashed test leaves no app behind.
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        m_process.start(QStringLiteral(QUILLANE_APP_PROGRAM), QStringList());
-    }
-    ~App()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    // Waits for the next line of output the driver printed.
-    QString nextLine()
-    {
-        for (int attempt = 0; attempt < 300 && !m_process.canReadLine(); ++attempt) {
-            if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
-                break;
-        }
-        return QString::fromUtf8(m_process.readLine()).trimmed();
-    }
-    QString command(const QString& line)
-    {
-        m_process.write((line + QLatin1Char('\n')).toUtf8());
-        return nextLine();
-    }
-
-    QProcess& process() { return m_process; }
-
-private:
-    QProcess m_process;
-};
 
 TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
 {
@@ -72,8 +28,7 @@ TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
     Store::setApiKey(QStringLiteral("qk_live_1"));
     Store::setServer(QString::fromStdString(server.baseUrl()));
 
-    App app;
-    app.process().setReadChannel(QProcess::StandardOutput);
+    AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM));
     ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
     ASSERT_EQ(app.command(QStringLiteral("drop ") + QString::fromStdString(file)), QStringLiteral("dropped"));
     ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
@@ -87,6 +42,24 @@ TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
     EXPECT_EQ(app.process().exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QLatin1String("terminate"))) << errors.toStdString();
     EXPECT_EQ(server.requests().size(), 1) << "nothing more was sent";
+}
+
+// Neither a file nor an option, Qt's own included: the window opens as it always does.
+TEST(App, IgnoresEveryArgument)
+{
+    const TempDir dir;
+    const QString file = QString::fromStdString(dir.write("report.pdf", "%PDF-1.4"));
+    AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM),
+                   {file, QUrl::fromLocalFile(file).toString(), QStringLiteral("--help"), QStringLiteral("--version"),
+                    QStringLiteral("-qwindowtitle"), QStringLiteral("Other"), QStringLiteral("-style"),
+                    QStringLiteral("windows"), QStringLiteral("--"), file});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "Drop files here  (or click to choose)");
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "");
+    EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");
+    const QString errors = QString::fromUtf8(app.process().readAllStandardError());
+    EXPECT_FALSE(errors.contains(QLatin1String("Usage")) || errors.contains(QLatin1String("1.0")))
+        << errors.toStdString();
 }
 
 } // namespace

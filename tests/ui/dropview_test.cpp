@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 #include <QUrl>
 #include <filesystem>
@@ -76,7 +77,9 @@ protected:
 
 struct DropCase {
     const char* name;
-    std::vector<std::string> files = {}; // names in the fixture's folder, or URLs when they contain "://"
+    // Names in the fixture's folder, or URLs when they contain "://", where @DIR@ stands for the folder and
+    // @HOST@ for this machine's name.
+    std::vector<std::string> files = {};
     bool plainTextOnly = false;
     bool taken = false;                      // entering highlights, and the drop is taken
     std::vector<std::string> delivered = {}; // names in the fixture's folder; empty: onDrop is not called
@@ -101,8 +104,12 @@ TEST_P(DropCases, DeliversExistingFilesInOrder)
         mime.setText(path("a.txt"));
     } else {
         QList<QUrl> urls;
-        for (const std::string& file : c.files)
-            urls.append(file.find("://") != std::string::npos ? QUrl(QString::fromStdString(file)) : url(file));
+        for (const std::string& file : c.files) {
+            QString text = QString::fromStdString(file);
+            text.replace(QStringLiteral("@DIR@"), QString::fromStdString(m_dir.path().string()));
+            text.replace(QStringLiteral("@HOST@"), QSysInfo::machineHostName());
+            urls.append(file.find("://") != std::string::npos ? QUrl(text) : url(file));
+        }
         mime.setUrls(urls);
     }
 
@@ -142,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(
                                .files = {"https://example.com/a.txt", "a.txt", "ftp://example.com/b.txt"},
                                .taken = true,
                                .delivered = {"a.txt"}},
+                      // A file URI may name this machine (RFC 8089): no host, localhost or its own name.
+                      DropCase{.name = "FileUrisNamingThisMachine",
+                               .files = {"file://localhost@DIR@/b.txt", "file://LocalHost@DIR@/link-to-a",
+                                         "file://@HOST@@DIR@/a.txt", "file://localhost@DIR@/folder"},
+                               .taken = true,
+                               .delivered = {"b.txt", "link-to-a", "a.txt"}},
+                      DropCase{.name = "FileUriOfAnotherMachine",
+                               .files = {"file://elsewhere.example@DIR@/a.txt"},
+                               .entersAtAll = false},
                       DropCase{.name = "OnlyWebLinks", .files = {"https://example.com/a.txt"}, .entersAtAll = false},
                       DropCase{.name = "PlainText", .plainTextOnly = true, .entersAtAll = false}),
     [](const ::testing::TestParamInfo<DropCase>& row) { return std::string(row.param.name); });
@@ -192,6 +208,33 @@ TEST_F(DropFixture, BorderTakesTheAccentOnlyWhileFilesHover)
     QApplication::sendEvent(&m_view, &leave);
     EXPECT_EQ(paintedAt(m_view, topEdge).rgb(), rest.rgb());
     EXPECT_TRUE(m_delivered.empty());
+}
+
+// A drag whose source dies over the zone ends with neither a leave nor a drop. While a drag is under way
+// the window gets drag events, not pointer motion, so the first motion the window system reports over
+// the window shows that the drag is over, wherever in the window it happens.
+TEST_F(DropFixture, HighlightEndsWhenThePointerMovesWithNoDragUnderWay)
+{
+    QWidget window;
+    window.resize(300, 200);
+    m_view.setParent(&window);
+    m_view.setGeometry(0, 0, 200, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QMimeData mime;
+    mime.setUrls({url("a.txt")});
+    for (const QPoint pointer : {QPoint(150, 50), QPoint(250, 150)}) {
+        QDragEnterEvent enter(QPoint(50, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view, &enter);
+        QDragMoveEvent move(QPoint(60, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&m_view, &move);
+        EXPECT_TRUE(m_view.isHighlighted()) << "a drag moving over the zone keeps the accent";
+
+        QTest::mouseMove(window.windowHandle(), pointer);
+        EXPECT_FALSE(m_view.isHighlighted()) << "pointer at " << pointer.x() << "," << pointer.y();
+    }
+    EXPECT_TRUE(m_delivered.empty());
+    m_view.setParent(nullptr);
 }
 
 TEST_F(DropFixture, CornersAreRounded)

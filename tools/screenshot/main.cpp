@@ -1,10 +1,11 @@
-// Shows the app's window as start-up does and saves a picture of it: quillane-screenshot OUTPUT.png
-#include "appicon.h"
-#include "brand.h"
+// Shows the app's window as start-up does and saves a picture of it: quillane-screenshot OUTPUT.png [FILE...]
+// With files, the window is the one quillane-share opens for them.
+#include "appdelegate.h"
 #include "mainwindowcontroller.h"
-#include "settingsstore.h"
+#include "share.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -13,21 +14,21 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [FILE...]\n", argv[0]);
         return 2;
     }
     const QString output = QString::fromLocal8Bit(argv[1]);
+    QStringList files;
+    for (int i = 2; i < argc; ++i)
+        files.append(QFile::decodeName(argv[i]));
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(quillane::Brand::appName));
-    QApplication::setOrganizationName(QString::fromUtf8(quillane::Brand::organization));
-    QApplication::setWindowIcon(quillane::applicationIcon());
+    quillane::nameApplication();
 
-    quillane::SystemSettings settings;
-    quillane::MainWindowController controller(settings);
-    controller.showWindow();
-    QWidget* window = controller.window();
+    quillane::AppDelegate delegate;
+    quillane::share::openWindow(delegate, files);
+    QWidget* window = delegate.controller()->window();
 
     int result = 1;
     // Waits for the display to show the window, so the picture has its focus and active colours.

@@ -6,15 +6,19 @@
 //   drop PATH     drops the file at PATH on the drop zone, as a drag from a file manager does
 //   type NAME TEXT    sets the text of the field whose objectName is NAME
 //   click NAME    clicks the button whose objectName is NAME
+//   text NAME     answers the text of the label, field or button whose objectName is NAME, or the
+//                 title the window system shows for mainWindow
 //   grab PATH     saves a picture of the window to PATH (PNG)
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
 //   close         closes the window as its title bar's close button does
 // "ready" is printed once the window is on screen.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGenericPlugin>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPixmap>
@@ -118,6 +122,19 @@ private:
             }
             field->setText(QString::fromUtf8(rest.mid(space + 1)));
             answer("typed");
+        } else if (line.startsWith("text ")) {
+            const QString name = QString::fromUtf8(line.mid(5));
+            QWidget* widget = name == window->objectName() ? window : window->findChild<QWidget*>(name);
+            if (widget == window)
+                answer(window->windowHandle()->title().toUtf8());
+            else if (auto* label = qobject_cast<QLabel*>(widget))
+                answer(label->text().toUtf8());
+            else if (auto* field = qobject_cast<QLineEdit*>(widget))
+                answer(field->text().toUtf8());
+            else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                answer(button->text().toUtf8());
+            else
+                answer("error no text: " + line);
         } else if (line.startsWith("grab ")) {
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
         } else if (line == "desktopentry") {

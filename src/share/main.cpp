@@ -1,0 +1,81 @@
+// quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
+// file manager's "Send with Quillane" starts.
+#include "appdelegate.h"
+#include "networking.h"
+#include "processprotection.h"
+#include "quillaneversion.h"
+#include "share.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* programName = "quillane-share";
+
+const char* const help = R"(Usage: quillane-share [FILE]...
+Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
+the recipients, the password and the expiry, then press the button as usual.
+
+Each FILE is a path or a file:// address, as file managers pass them. Folders, files that are not there and
+other addresses are left out, and the window says so.
+
+Options:
+  -h, --help  Show this help and exit
+  --version   Show the version and exit
+  --          Take every argument after it as a file
+)";
+
+// An option as typed, with control characters shown as '?', so that it cannot act on the terminal.
+QByteArray printable(const char* argument)
+{
+    QString text = QString::fromLocal8Bit(argument);
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char('?');
+    }
+    return text.toLocal8Bit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Before anything reads the API key into memory.
+    quillane::protectProcessMemory();
+
+    // Read before the application exists: --help and --version need no display.
+    QStringList files;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (optionsEnded || !argument.startsWith('-') || argument == "-") {
+            files.append(QFile::decodeName(argument));
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            std::fputs(help, stdout);
+            return 0;
+        } else if (argument == "--version") {
+            std::printf("%s %s\n", programName, quillane::version);
+            return 0;
+        } else {
+            std::fprintf(stderr, "%s: unknown option \u201C%s\u201D\nRun \u201C%s --help\u201D for the options.\n",
+                         programName, printable(argv[i]).constData(), programName);
+            return 2;
+        }
+    }
+
+    // Once, before any thread exists.
+    quillane::initializeNetworking();
+    // Only the program name goes to Qt: a file is never read as one of its options.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    quillane::nameApplication();
+
+    quillane::AppDelegate delegate;
+    QTimer::singleShot(0, &delegate, [&] { quillane::share::openWindow(delegate, files); });
+    return app.exec();
+}

@@ -1,0 +1,71 @@
+// The files a drop or quillane-share hands to the window.
+#include "fileselection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <filesystem>
+#include <system_error>
+
+namespace quillane {
+namespace {
+
+QString quoted(const QString& text)
+{
+    return QStringLiteral("“") + text + QStringLiteral("”");
+}
+
+// The last part of a path, as the user knows the item; the whole path for the root.
+QString shownName(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString name = QFileInfo(clean).fileName();
+    return name.isEmpty() ? clean : name;
+}
+
+bool namesThisMachine(const QString& host)
+{
+    return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString localPath(const QUrl& url)
+{
+    if (!url.isValid() || !url.isLocalFile() || !namesThisMachine(url.host()))
+        return {};
+    // QUrl turns a file URL with a host into a network path ("//localhost/..."), which names nothing here.
+    QUrl withoutHost = url;
+    withoutHost.setHost(QString());
+    const QString path = withoutHost.toLocalFile();
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+FileSelection selectFiles(const QList<QUrl>& urls)
+{
+    FileSelection selection;
+    for (const QUrl& url : urls) {
+        const QString path = localPath(url);
+        if (path.isEmpty()) {
+            selection.leftOut.append(quoted(url.toDisplayString()) +
+                                     QStringLiteral(" is not a file on this computer."));
+            continue;
+        }
+        // Follows a link at the end of the path: a broken link is not found, a link to a folder is a folder.
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(path.toStdU16String(), error);
+        const QString name = quoted(shownName(path));
+        if (status.type() == std::filesystem::file_type::not_found)
+            selection.leftOut.append(name + QStringLiteral(" was not found."));
+        else if (error)
+            selection.leftOut.append(name + QStringLiteral(" cannot be read."));
+        else if (status.type() == std::filesystem::file_type::directory)
+            selection.leftOut.append(name + QStringLiteral(" is a folder: send the files in it, or an archive of it."));
+        else
+            selection.paths.append(path);
+    }
+    return selection;
+}
+
+} // namespace quillane

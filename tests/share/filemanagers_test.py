@@ -1,0 +1,215 @@
+"""The file managers' "Send with Quillane": each integration file read by the parser its file manager uses,
+and what it starts for a selection. A stub quillane-share on PATH records the arguments it was started with.
+
+Run by CTest with the system's python3 (the one nautilus-python embeds); the arguments name the folder of
+the integration files and the Open-With desktop entry.
+"""
+
+import importlib.util
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import gi
+
+gi.require_version("Nautilus", "4.0")
+from gi.repository import Gio, GLib, GObject, Nautilus  # noqa: E402
+
+INTEGRATIONS = pathlib.Path(sys.argv[1])
+OPEN_WITH_ENTRY = pathlib.Path(sys.argv[2])
+APP_ID = "com.quillane.Quillane"
+LABEL = "Send with Quillane"
+
+
+class RecordingProgram:
+    """quillane-share as a stub on PATH: it waits until it is let go, then writes its arguments."""
+
+    def __init__(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.record = self.folder / "arguments"
+        self.release = self.folder / "release"
+        stub = self.folder / "bin" / "quillane-share"
+        stub.parent.mkdir()
+        stub.write_text(
+            "#!/bin/sh\n"
+            f"for _ in $(seq 200); do [ -e '{self.release}' ] && break; sleep 0.1; done\n"
+            f"printf '%s\\0' \"$@\" > '{self.record}.part' && mv '{self.record}.part' '{self.record}'\n"
+        )
+        stub.chmod(0o755)
+        self.path = f"{stub.parent}:{os.environ['PATH']}"
+
+    def started(self):
+        """The arguments of the one start, once it has ended; None when there was none within 20 s."""
+        self.release.touch()
+        for _ in range(200):
+            if self.record.exists():
+                return self.record.read_bytes().decode().split("\0")[:-1]
+            time.sleep(0.1)
+        return None
+
+    def remove(self):
+        self.release.touch()
+        shutil.rmtree(self.folder)
+
+
+class SelectedFile(GObject.GObject, Nautilus.FileInfo):
+    """A file as GNOME Files hands it to a menu provider."""
+
+    def __init__(self, location, directory=False):
+        super().__init__()
+        self._location = location
+        self._directory = directory
+
+    def do_get_location(self):
+        return self._location
+
+    def do_get_uri(self):
+        return self._location.get_uri()
+
+    def do_get_uri_scheme(self):
+        return self._location.get_uri_scheme()
+
+    def do_get_name(self):
+        return self._location.get_basename()
+
+    def do_is_directory(self):
+        return self._directory
+
+
+def load_menu_provider():
+    """The extension as nautilus-python loads it: the module from its file, then each menu provider in it."""
+    path = INTEGRATIONS / "nautilus" / "quillane_share.py"
+    found = importlib.util.spec_from_file_location(path.stem, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
+    providers = [
+        value
+        for value in vars(module).values()
+        if isinstance(value, type) and issubclass(value, Nautilus.MenuProvider) and value.__module__ == module.__name__
+    ]
+    assert len(providers) == 1, providers
+    return providers[0]()
+
+
+def key_file(path):
+    keys = GLib.KeyFile()
+    keys.load_from_file(str(path), GLib.KeyFileFlags.NONE)
+    return keys
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.program = RecordingProgram()
+        self.addCleanup(self.program.remove)
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, self.folder)
+        self.report = self.folder / "Quarterly report.pdf"
+        self.notes = self.folder / "ünï cødé #1.txt"
+        self.photos = self.folder / "Photos"
+        self.report.write_bytes(b"%PDF-1.4")
+        self.notes.write_text("notes")
+        self.photos.mkdir()
+
+
+class NautilusExtension(Fixture):
+    def test_the_menu_item_starts_quillane_share_with_the_selection(self):
+        os.environ["PATH"] = self.program.path
+        provider = load_menu_provider()
+        local = lambda path, directory=False: SelectedFile(Gio.File.new_for_path(str(path)), directory)
+        trashed = SelectedFile(Gio.File.new_for_uri("trash:///old.txt"))
+        cases = [
+            ("files and a folder", [local(self.report), local(self.notes), local(self.photos, True)],
+             ["--", str(self.report), str(self.notes), str(self.photos)]),
+            ("a file with no path", [trashed, local(self.report)], ["--", "trash:///old.txt", str(self.report)]),
+            ("only a folder", [local(self.photos, True)], None),
+            ("nothing", [], None),
+        ]
+        for name, selection, expected in cases:
+            with self.subTest(name):
+                items = provider.get_file_items(selection)
+                if expected is None:
+                    self.assertEqual(items, [])
+                    continue
+                self.assertEqual(len(items), 1)
+                item = items[0]
+                self.assertEqual(item.props.label, LABEL)
+                self.assertEqual(item.props.icon, APP_ID)
+                self.program.record.unlink(missing_ok=True)
+                self.program.release.unlink(missing_ok=True)
+                # Returns while the program still runs: the file manager never waits for it.
+                item.activate()
+                self.assertFalse(self.program.record.exists())
+                self.assertEqual(self.program.started(), expected)
+
+
+class NemoAction(unittest.TestCase):
+    def test_keys(self):
+        keys = key_file(INTEGRATIONS / "nemo" / f"{APP_ID}.Share.nemo_action")
+        group = "Nemo Action"
+        self.assertEqual(keys.get_string(group, "Name"), LABEL)
+        self.assertEqual(keys.get_string(group, "Icon-Name"), APP_ID)
+        ok, argv = GLib.shell_parse_argv(keys.get_string(group, "Exec"))
+        self.assertEqual(argv, ["quillane-share", "--", "%F"], "paths, not URIs, after the end of options")
+        self.assertEqual(keys.get_string(group, "Selection"), "notnone")
+        self.assertEqual(keys.get_string_list(group, "Extensions"), ["nodirs"])
+        self.assertEqual(keys.get_string_list(group, "Dependencies"), ["quillane-share"])
+        present = keys.get_keys(group)[0]
+        self.assertFalse("Active" in present and not keys.get_boolean(group, "Active"))
+        self.assertNotIn("Quote", present, "Nemo passes each path as one argument without quotes")
+
+
+class DolphinServiceMenu(unittest.TestCase):
+    def test_keys(self):
+        keys = key_file(INTEGRATIONS / "dolphin" / f"{APP_ID}.Share.desktop")
+        entry = "Desktop Entry"
+        # KIO takes application/octet-stream as every file that is not a folder.
+        self.assertEqual(keys.get_string_list(entry, "MimeType"), ["application/octet-stream"])
+        actions = keys.get_string_list(entry, "Actions")
+        self.assertEqual(len(actions), 1)
+        action = f"Desktop Action {actions[0]}"
+        self.assertEqual(keys.get_string(action, "Name"), LABEL)
+        self.assertEqual(keys.get_string(action, "Icon"), APP_ID)
+        ok, argv = GLib.shell_parse_argv(keys.get_string(action, "Exec"))
+        self.assertEqual(argv, ["quillane-share", "--", "%F"])
+
+
+class OpenWithEntry(Fixture):
+    """The desktop entry as GIO reads it, which GNOME Files, Thunar and others use for "Open With"."""
+
+    def test_offered_for_files_and_starts_quillane_share_with_their_paths(self):
+        data = self.folder / "data"
+        (data / "applications").mkdir(parents=True)
+        shutil.copy(OPEN_WITH_ENTRY, data / "applications")
+        # What the package's trigger does once the entry is installed.
+        subprocess.run(["update-desktop-database", str(data / "applications")], check=True)
+        environment = dict(os.environ, PATH=self.program.path, XDG_DATA_DIRS=str(data),
+                           XDG_DATA_HOME=str(self.folder / "home"))
+        # In a process of its own: GIO reads the desktop folders once.
+        script = f"""
+import sys
+from gi.repository import Gio, GLib
+entry = Gio.DesktopAppInfo.new({OPEN_WITH_ENTRY.name!r})
+assert entry is not None, "GIO does not take the entry"
+assert entry.get_name() == {LABEL!r}, entry.get_name()
+assert entry.get_icon().to_string() == {APP_ID!r}, entry.get_icon().to_string()
+assert entry.get_nodisplay(), "it is no launcher of its own"
+offered = [app.get_id() for app in Gio.AppInfo.get_all_for_type("application/octet-stream")]
+assert {OPEN_WITH_ENTRY.name!r} in offered, offered
+# Opening a file of a known type never starts it: it would be the opener of every file with no other.
+for known in ("image/png", "text/plain", "application/pdf"):
+    default = Gio.AppInfo.get_default_for_type(known, False)
+    assert default is None, known + " opens with " + default.get_id()
+entry.launch([Gio.File.new_for_path(path) for path in sys.argv[1:]], None)
+"""
+        subprocess.run([sys.executable, "-c", script, str(self.report), str(self.notes)], env=environment,
+                       check=True)
+        self.assertEqual(self.program.started(), [str(self.report), str(self.notes)])
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

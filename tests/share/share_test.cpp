@@ -1,0 +1,229 @@
+// quillane-share: its arguments become the window's pending files as a drop's do, what was left out is
+// on the status line, and the real program sends the files it was given.
+#include "appdelegate.h"
+#include "appprocess.h"
+#include "brand.h"
+#include "elidedlabel.h"
+#include "mainwindowcontroller.h"
+#include "sendfixture.h"
+#include "share.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QUrl>
+#include <QWidget>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quillane {
+namespace {
+
+using namespace test;
+
+const QString prompt = QStringLiteral("Drop files here  (or click to choose)");
+
+std::vector<std::string> toStd(const QStringList& list)
+{
+    std::vector<std::string> result;
+    for (const QString& item : list)
+        result.push_back(item.toStdString());
+    return result;
+}
+
+struct ShareCase {
+    const char* name;
+    // @DIR@ stands for the fixture's folder, which is also the working folder, and @HOST@ for this
+    // machine's name.
+    std::vector<std::string> arguments;
+    // Names in the fixture's folder.
+    std::vector<std::string> pending;
+    std::string status;
+};
+
+void PrintTo(const ShareCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// A folder with two files whose names need escaping in a URI, a plain one, a name with a colon, a
+// folder and a link that points to itself; the working folder while a test runs.
+class ShareCases : public ::testing::TestWithParam<ShareCase> {
+protected:
+    void SetUp() override
+    {
+        m_dir.write("report.pdf", "%PDF-1.4");
+        m_dir.write("My Notes.txt", "notes");
+        m_dir.write("ünï cødé.txt", "unicode");
+        m_dir.write("notes:v2.txt", "a colon");
+        m_dir.write("Photos/beach.jpg", "not to be found");
+        std::filesystem::create_symlink("loop", m_dir.path() / "loop");
+        m_previousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder()));
+    }
+    void TearDown() override { QDir::setCurrent(m_previousFolder); }
+
+    QString folder() const { return QString::fromStdString(m_dir.path().string()); }
+
+    TempDir m_dir;
+    QString m_previousFolder;
+};
+
+TEST_P(ShareCases, FilesArePendingAndWhatWasLeftOutIsSaid)
+{
+    const ShareCase& c = GetParam();
+    const auto filledIn = [&](const std::string& text) {
+        return QString::fromStdString(text)
+            .replace(QStringLiteral("@DIR@"), folder())
+            .replace(QStringLiteral("@HOST@"), QSysInfo::machineHostName());
+    };
+    QStringList arguments;
+    for (const std::string& argument : c.arguments)
+        arguments.append(filledIn(argument));
+    QStringList expected;
+    for (const std::string& name : c.pending)
+        expected.append(folder() + QLatin1Char('/') + QString::fromStdString(name));
+
+    AppDelegate delegate;
+    share::openWindow(delegate, arguments);
+    ASSERT_NE(delegate.controller(), nullptr);
+    const MainWindowController& window = *delegate.controller();
+    EXPECT_TRUE(window.window()->isVisible());
+    EXPECT_EQ(toStd(window.pending()), toStd(expected));
+    EXPECT_EQ(window.statusLabel()->text(), filledIn(c.status)) << window.statusLabel()->text().toStdString();
+    EXPECT_EQ(statusColour(window), grey());
+    if (expected.isEmpty()) {
+        EXPECT_EQ(window.dropLabel()->text(), prompt) << "the usual prompt";
+    }
+    EXPECT_FALSE(window.isRunning()) << "nothing is sent before the button is pressed";
+}
+
+const std::string photosLine = "“Photos” is a folder: send the files in it, or an archive of it.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ShareCases,
+    ::testing::Values(
+        ShareCase{"PlainPaths", {"@DIR@/report.pdf", "@DIR@/My Notes.txt"}, {"report.pdf", "My Notes.txt"}, ""},
+        ShareCase{"RelativePathsAgainstTheWorkingFolder",
+                  {"My Notes.txt", "./report.pdf", "notes:v2.txt"},
+                  {"My Notes.txt", "report.pdf", "notes:v2.txt"},
+                  ""},
+        ShareCase{"FileUrisEscapedAndNamingThisMachine",
+                  {"file://@DIR@/%C3%BCn%C3%AF%20c%C3%B8d%C3%A9.txt", "file://localhost@DIR@/My%20Notes.txt",
+                   "file://@HOST@@DIR@/report.pdf", "FILE://@DIR@/My Notes.txt"},
+                  {"ünï cødé.txt", "My Notes.txt", "report.pdf", "My Notes.txt"},
+                  ""},
+        ShareCase{"AFolderAmongFiles",
+                  {"@DIR@/report.pdf", "@DIR@/Photos", "file://@DIR@/My%20Notes.txt"},
+                  {"report.pdf", "My Notes.txt"},
+                  photosLine},
+        ShareCase{"OnlyAFolder", {"@DIR@/Photos/"}, {}, photosLine},
+        ShareCase{"MissingAndUnreadable",
+                  {"@DIR@/gone.pdf", "@DIR@/report.pdf", "@DIR@/loop", "file://@DIR@/gone%20too.txt"},
+                  {"report.pdf"},
+                  "“gone.pdf” was not found. “loop” cannot be read. “gone too.txt” was not found."},
+        ShareCase{"OtherAddresses",
+                  {"https://example.com/report.pdf", "file://elsewhere.example@DIR@/report.pdf", "@DIR@/report.pdf",
+                   "sftp://host/My%20Notes.txt"},
+                  {"report.pdf"},
+                  "“https://example.com/report.pdf” is not a file on this computer. "
+                  "“file://elsewhere.example@DIR@/report.pdf” is not a file on this computer. "
+                  "“sftp://host/My Notes.txt” is not a file on this computer."},
+        ShareCase{"Nothing", {}, {}, ""}),
+    [](const ::testing::TestParamInfo<ShareCase>& row) { return std::string(row.param.name); });
+
+// The real program, as a file manager starts it.
+class ShareProgram : public ::testing::Test {
+protected:
+    static QString program() { return QStringLiteral(QUILLANE_SHARE_PROGRAM); }
+    TempDir m_dir;
+};
+
+struct Finished {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Without a display: what ends before the window must not need one.
+Finished runWithoutDisplay(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUILLANE_SHARE_PROGRAM), arguments);
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST_F(ShareProgram, HelpVersionAndUnknownOptions)
+{
+    const Finished help = runWithoutDisplay({QStringLiteral("report.pdf"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_EQ(help.out.rfind("Usage: quillane-share [FILE]...\n", 0), 0u) << help.out;
+
+    const Finished version = runWithoutDisplay({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("quillane-share ") + Brand::version + "\n");
+
+    for (const char* option : {"-x", "--days", "-h7", "--help=all"}) {
+        const Finished unknown = runWithoutDisplay({QString::fromLatin1(option), QStringLiteral("report.pdf")});
+        EXPECT_EQ(unknown.exitCode, 2) << option;
+        EXPECT_EQ(unknown.out, "");
+        EXPECT_NE(unknown.err.find(std::string("unknown option “") + option + "”"), std::string::npos) << unknown.err;
+    }
+}
+
+// What a file manager passes for a selection, sent to the real devserver: the files come back byte for
+// byte, in the order given, and the window is the app's own.
+TEST_F(ShareProgram, SendsTheFilesItWasGiven)
+{
+    DevServer server;
+    ASSERT_FALSE(server.url().isEmpty()) << server.output().toStdString();
+    const QString first = QString::fromStdString(m_dir.writePattern("Quarterly report.pdf", 7'000'000, 11));
+    const QString second = QString::fromStdString(m_dir.write("notes #2.txt", "the second file"));
+    const QString folder = QString::fromStdString((m_dir.path() / "Photos").string());
+    std::filesystem::create_directory(folder.toStdString());
+
+    // After "--", as the file managers' entries pass them.
+    AppProcess app(program(),
+                   {QStringLiteral("--"), first, QUrl::fromLocalFile(second).toString(QUrl::FullyEncoded), folder});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("desktopentry")).toStdString(), Brand::desktopEntryId);
+    EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "2 files ready — Quarterly report.pdf, …");
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), photosLine);
+
+    ASSERT_EQ(app.command(QStringLiteral("type keyField qk_share_key")), QStringLiteral("typed"));
+    ASSERT_EQ(app.command(QStringLiteral("type serverField ") + server.url()), QStringLiteral("typed"));
+    ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
+    QString status;
+    EXPECT_TRUE(waitFor([&] {
+        status = app.command(QStringLiteral("text statusLabel"));
+        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
+    })) << status.toStdString();
+    const QString link = app.command(QStringLiteral("text resultField"));
+    ASSERT_TRUE(link.startsWith(server.url() + QStringLiteral("/t/"))) << link.toStdString();
+
+    EXPECT_EQ(download(link + QStringLiteral("/0")).body, readFile(first.toStdString()));
+    EXPECT_EQ(download(link + QStringLiteral("/1")).body, readFile(second.toStdString()));
+    EXPECT_EQ(download(link + QStringLiteral("/2")).status, 404) << "the folder was left out";
+
+    ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
+    ASSERT_TRUE(app.process().waitForFinished(30000)) << "closing the window did not end the program";
+    EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+} // namespace
+} // namespace quillane

@@ -1,0 +1,31 @@
+// One of the app's real programs (quillane, quillane-share) run by a test on the offscreen platform.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace quillane::test {
+
+// Driven through the test-only plugin in driver/ over its standard input; "ready" is its first line
+// once the window is on screen. Ends with the test process however that ends, so a crashed test leaves
+// no program behind; destroying it kills a program that is still running.
+class AppProcess {
+public:
+    explicit AppProcess(const QString& program, const QStringList& arguments = {});
+    ~AppProcess();
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+
+    // The next line the driver printed, waiting up to 30 s; empty when none came.
+    QString nextLine();
+    // Sends one command and returns its answer.
+    QString command(const QString& line);
+
+    QProcess& process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace quillane::test

@@ -174,11 +174,11 @@ TEST_F(NotificationTest, ActivatingTheNotificationBringsTheWindowBack)
                                                       QStringLiteral("ActionInvoked"), &heard, SLOT(trigger())));
     service.invoke(id + 1, QStringLiteral("default"));
     service.invoke(id, QStringLiteral("other"));
-    QTRY_COMPARE(heardSpy.count(), 2);
+    EXPECT_TRUE(waitFor([&] { return heardSpy.count() == 2; })) << heardSpy.count();
     EXPECT_FALSE(window()->isActiveWindow());
 
     service.invoke(id, QStringLiteral("default"));
-    QTRY_VERIFY(window()->isActiveWindow());
+    EXPECT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
     EXPECT_FALSE(window()->isMinimized());
     EXPECT_TRUE(window()->isVisible());
 }

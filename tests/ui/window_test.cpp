@@ -394,7 +394,7 @@ TEST_F(WindowTest, StatusLineCutsALongTextAtTheTail)
     const QPoint inside = status->rect().center();
     QHelpEvent hover(QEvent::ToolTip, inside, status->mapToGlobal(inside));
     QApplication::sendEvent(status, &hover);
-    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), longText)
         << QToolTip::text().toStdString();
 

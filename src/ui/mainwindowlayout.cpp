@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 
 namespace quillane {
@@ -124,6 +125,29 @@ QPalette lightPalette()
     return palette;
 }
 
+// Room above the content for a window manager's title bar, whose height is not known before the
+// window is first shown.
+constexpr int titleBarAllowance = 48;
+
+// Centred on the screen's available area. On a screen too small for it (a laptop at 150 %), its
+// top-left corner, title bar included, stays inside that area, so the window can still be moved; the
+// size stays as it is.
+void placeOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area);
+    if (centred.left() >= area.left() && centred.top() >= area.top() + titleBarAllowance) {
+        window.setGeometry(centred);
+        return;
+    }
+    // No room above the centred content for a title bar: the window is placed by its frame instead (a
+    // window not yet shown is moved by its frame's corner), no higher or further left than the area.
+    window.move(std::max(centred.left(), area.left()), std::max(centred.top(), area.top()));
+}
+
 } // namespace
 
 namespace Look {
@@ -169,10 +193,7 @@ MainWindowLayout::MainWindowLayout()
     window->setWindowTitle(windowTitle);
     window->setWindowIcon(applicationIcon());
     window->setFixedSize(Look::contentWidth, Look::contentHeight);
-    // Centres the content: the frame is not known before the window is first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+    placeOnScreen(*window);
 
     QWidget* content = window.get();
 

@@ -8,10 +8,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace quillane {
 namespace {
@@ -30,6 +33,37 @@ protected:
     MemorySettings m_settings;
     std::unique_ptr<MainWindowController> m_controller;
 };
+
+// Once the window manager has framed the window, its frame is known; until then it is the content's.
+bool framed(const QWidget* window)
+{
+    return window->frameGeometry() != window->geometry();
+}
+
+std::string describe(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(area.width(), MainWindowController::contentWidth);
+
+    m_controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(waitFor([&] { return framed(window()); })) << "the window manager drew no frame";
+    const QRect frame = window()->frameGeometry();
+    const QRect content = window()->geometry();
+    EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << describe(frame) << " on " << describe(area);
+    EXPECT_EQ(content.size(), QSize(MainWindowController::contentWidth, MainWindowController::contentHeight));
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << describe(frame);
+    // With room to spare, the content is centred exactly.
+    if (area.height() >= content.height() + 200) {
+        EXPECT_LE((content.center() - area.center()).manhattanLength(), 1) << describe(content);
+    }
+}
 
 TEST_F(DesktopTest, AClickFocusesTheZoneWithoutARingOnceTheChooserItOpensHasClosed)
 {

@@ -20,7 +20,10 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 
@@ -40,6 +43,21 @@ bool showsNothing(const QString& text)
         const QChar::Category category = QChar::category(c);
         return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
     });
+}
+
+// Destroys a file chooser without letting it write the settings file that every Qt program shares
+// (~/.config/QtProject.conf): its destructor keeps the folders it showed there, and Qt has no switch
+// for that. Meanwhile user settings of the native format go to a folder of their own, removed here;
+// the app's own server setting is written only when a send starts, never during this.
+void destroyLeavingNoSettings(QFileDialog* dialog)
+{
+    const QTemporaryDir aside;
+    if (aside.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, aside.path());
+    delete dialog;
+    if (aside.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 } // namespace
@@ -236,7 +254,7 @@ void MainWindowController::chooseFiles()
     if (!dialog)
         return;
     const QStringList paths = dialog->selectedFiles();
-    delete dialog;
+    destroyLeavingNoSettings(dialog);
     if (chosen && !paths.isEmpty())
         setPending(paths);
 }

@@ -6,14 +6,20 @@
 #include "mainwindowcontroller.h"
 #include "memorysettings.h"
 #include "sendfixture.h"
+#include "store.h"
+#include "tempdir.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
@@ -137,6 +143,41 @@ TEST_F(InputTest, ScreenReadersSeeAButtonThatChoosesFiles)
     EXPECT_TRUE(chooser.titles().isEmpty()) << "the call returns before the chooser opens";
     EXPECT_TRUE(waitFor([&] { return chooser.titles() == QStringList{chooserTitle}; }))
         << chooser.titles().join(QStringLiteral(", ")).toStdString();
+}
+
+// Qt's file chooser keeps a history of folders in a settings file that every Qt program shares; the
+// app writes no file but its server setting, and that one still goes where it always did.
+TEST_F(InputTest, TheChooserLeavesNoSettingsFileAndTheServerSettingStaysWhereItWas)
+{
+    const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    ASSERT_TRUE(config.exists()) << "the test's own settings folder";
+    const TempDir files;
+    const QString chosen = QString::fromStdString(files.write("report.pdf", "pdf"));
+
+    EXPECT_EQ(choosersOpenedBy([&] { QTest::mouseClick(zone(), Qt::LeftButton); }), QStringList{chooserTitle});
+    QTimer choose;
+    QObject::connect(&choose, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        // Typed, as the dialog's file list fills in later.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        name->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    choose.start(10);
+    QTest::mouseClick(zone(), Qt::LeftButton);
+    choose.stop();
+    EXPECT_EQ(m_controller->pending(), QStringList{chosen});
+
+    EXPECT_FALSE(config.exists(QStringLiteral("QtProject.conf")))
+        << config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+    Store::setServer(QStringLiteral("https://files.example.org"));
+    QFile stored(config.filePath(QStringLiteral("Quillane/Quillane.conf")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << stored.fileName().toStdString();
+    EXPECT_TRUE(stored.readAll().contains("QuillaneServer=https://files.example.org"));
 }
 
 } // namespace

@@ -60,6 +60,19 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+// "1 file<between>report.pdf", or "3 files<between>a.pdf, …": how many, and the first by its name.
+QString describeFiles(const QStringList& paths, const QString& between)
+{
+    const bool one = paths.size() == 1;
+    QString text = QString::number(paths.size()) + QStringLiteral(" file");
+    if (!one)
+        text += QLatin1Char('s');
+    text += between + QFileInfo(paths.value(0)).fileName();
+    if (!one)
+        text += QStringLiteral(", …");
+    return text;
+}
+
 } // namespace
 
 MainWindowController::MainWindowController(SettingsStore& settings, QObject* parent)
@@ -114,16 +127,7 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
 void MainWindowController::setPending(const QStringList& paths)
 {
     m_pending = paths;
-    QString text = Look::dropPrompt();
-    if (!paths.isEmpty()) {
-        const bool one = paths.size() == 1;
-        text = QString::number(paths.size()) + QStringLiteral(" file");
-        if (!one)
-            text += QLatin1Char('s');
-        text += QStringLiteral(" ready — ") + QFileInfo(paths.first()).fileName();
-        if (!one)
-            text += QStringLiteral(", …");
-    }
+    const QString text = paths.isEmpty() ? Look::dropPrompt() : describeFiles(paths, QStringLiteral(" ready — "));
     m_ui.dropLabel->setText(text);
     // What a screen reader says about the zone follows what it shows.
     m_ui.drop->setAccessibleDescription(text);
@@ -168,6 +172,7 @@ void MainWindowController::startOrCancel()
 
     // The task keeps its own copy of the paths: a drop during the send replaces m_pending, not this.
     m_sendHasRecipients = !form.recipients.isEmpty();
+    m_sentFiles = describeFiles(form.paths, QStringLiteral(" — "));
 
     // The status text stays until the first report replaces it; only its colour says a send runs.
     m_ui.resultField->hide();
@@ -204,7 +209,9 @@ void MainWindowController::showSucceeded(const QString& link)
     m_ui.resultField->show();
     m_ui.copyButton->show();
     m_ui.sendButton->setEnabled(true);
-    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), link);
+    // What was sent, not the link: a notification stays in the desktop's history and shows on the lock
+    // screen, and the link is a key to the files. Activating it brings the window, which shows the link.
+    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), m_sentFiles);
 }
 
 void MainWindowController::showFailed(const QString& message)

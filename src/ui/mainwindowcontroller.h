@@ -93,6 +93,8 @@ private:
     QStringList m_pending;
     bool m_running = false;
     bool m_sendHasRecipients = false;
+    // The running send's files, as its notification names them.
+    QString m_sentFiles;
     // Declared after the window, so it goes first: its worker may still be reporting to the controls.
     std::unique_ptr<SendTask> m_task;
 };

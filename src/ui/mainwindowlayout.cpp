@@ -5,6 +5,7 @@
 #include "brand.h"
 #include "dropview.h"
 #include "elidedlabel.h"
+#include "windowaccessibility.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -66,9 +67,14 @@ QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int x
     return caption;
 }
 
-QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
+enum class Editing { allowed, readOnly };
+
+QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height,
+                    Editing editing = Editing::allowed)
 {
     auto* field = new QLineEdit(parent);
+    // First: what assistive technology is told of the field is settled when it is first described.
+    field->setReadOnly(editing == Editing::readOnly);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(caption);
     place(field, x, y, width, height);
@@ -183,6 +189,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 MainWindowLayout::MainWindowLayout()
 {
+    installWindowAccessibility();
     // Minimise and close only: no maximise button, and the fixed size rules out resizing.
     window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -259,8 +266,7 @@ MainWindowLayout::MainWindowLayout()
     place(statusLabel, 18, 78, 526, 20);
     Look::setTextColour(statusLabel, Look::grey());
 
-    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24);
-    resultField->setReadOnly(true);
+    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24, Editing::readOnly);
     // Qt cuts a line edit at 32,767 characters by default; a cut link is a broken link.
     resultField->setMaxLength(std::numeric_limits<int>::max());
     resultField->hide();

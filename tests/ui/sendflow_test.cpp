@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -379,7 +380,14 @@ ChooserSeen answerChooser(const std::function<void()>& click, const QDir& folder
             return;
         }
         dialog->setDirectory(folder);
-        dialog->selectFile(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+        // Typed into its name field: selectFile() leaves that field alone once it has the focus, which
+        // it gets at a moment of the platform's choosing.
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameField) {
+            dialog->reject();
+            return;
+        }
+        nameField->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
         // Through its Open button, which checks that the typed names exist.
         if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
             buttons->button(QDialogButtonBox::Open)->click();

@@ -178,6 +178,12 @@ void MainWindowController::startOrCancel()
     m_ui.resultField->hide();
     m_ui.copyButton->hide();
     m_ui.bar->setValue(0);
+    // Disabling the focused button would send the focus on to the next control, the key field with its
+    // text selected, where the next key typed would replace the key. The window holds the focus
+    // meanwhile, and gives it back to the button once it is enabled again.
+    m_focusBackToSend = m_ui.sendButton->hasFocus();
+    if (m_focusBackToSend)
+        m_ui.window->setFocus(Qt::OtherFocusReason);
     m_ui.sendButton->setEnabled(false);
     Look::setTextColour(m_ui.statusLabel, Look::grey());
 
@@ -208,7 +214,7 @@ void MainWindowController::showSucceeded(const QString& link)
     m_ui.resultField->setCursorPosition(0);
     m_ui.resultField->show();
     m_ui.copyButton->show();
-    m_ui.sendButton->setEnabled(true);
+    enableSendButton();
     // What was sent, not the link: a notification stays in the desktop's history and shows on the lock
     // screen, and the link is a key to the files. Activating it brings the window, which shows the link.
     notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), m_sentFiles);
@@ -221,9 +227,18 @@ void MainWindowController::showFailed(const QString& message)
     Look::setTextColour(m_ui.statusLabel, Look::failureRed());
     // A service may send a blank message; a failed send must still say that it failed.
     m_ui.statusLabel->setText(showsNothing(message) ? blankFailure : message);
-    m_ui.sendButton->setEnabled(true);
+    enableSendButton();
     // What the status line shows, word for word.
     notifyIfOutOfSight(QStringLiteral("The send failed"), m_ui.statusLabel->text());
+}
+
+void MainWindowController::enableSendButton()
+{
+    m_ui.sendButton->setEnabled(true);
+    // Unless the user has put the focus somewhere else meanwhile.
+    if (m_focusBackToSend && m_ui.window->focusWidget() == m_ui.window.get())
+        m_ui.sendButton->setFocus(Qt::OtherFocusReason);
+    m_focusBackToSend = false;
 }
 
 void MainWindowController::notifyIfOutOfSight(const QString& summary, const QString& body)

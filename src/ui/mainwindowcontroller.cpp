@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -144,6 +146,14 @@ void MainWindowController::alert(const QString& message)
     // The message box reads its informative text as markup unless told otherwise.
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
+    // As wide as a desktop's own alert, whose text runs about fifty characters to the line: alone, the
+    // message box makes itself as narrow as its longest word allows, cutting the title short in the
+    // title bar and wrapping a sentence onto four lines.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int textWidth = 50 * box.fontMetrics().averageCharWidth();
+        grid->addItem(new QSpacerItem(textWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

@@ -40,10 +40,12 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # dpkg-shlibdeps finds the libraries the binaries link. Two are loaded at run time where it cannot see
 # them: QtKeychain opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
+# The system's CA store is read by libcurl for every https:// send; libcurl only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6svg6")
-# A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6svg6, ca-certificates")
+# A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5). Qt's Wayland
+# platform, so the window runs natively in a Wayland session rather than through X11.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin, qt6-wayland")
 # What loads the GNOME Files menu extension; the other file managers read their files themselves.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus")
 

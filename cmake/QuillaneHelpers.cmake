@@ -14,12 +14,13 @@ function(quillane_set_warnings target)
 endfunction()
 
 # quillane_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds] [QT]
-#                   [PROPERTIES prop value ...])
+#                   [PREFIX text] [PROPERTIES prop value ...])
 # Builds a GoogleTest executable and registers each of its tests with CTest.
 # QT marks a test that builds widgets: it runs on the offscreen platform.
+# PREFIX goes before the name of each of its CTest entries, for one source built more than once.
 # PROPERTIES go onto each of its CTest entries, e.g. RESOURCE_LOCK for tests that share one store.
 function(quillane_add_test)
-  cmake_parse_arguments(T "QT" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(T "QT" "NAME;TIMEOUT;PREFIX" "SOURCES;LIBS;ENVIRONMENT;PROPERTIES" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -33,9 +34,15 @@ function(quillane_add_test)
   if(T_QT)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
+  # Given through env(1): as the tests' ENVIRONMENT property, a list would lose all but its first entry
+  # on its way through test discovery.
+  if(env)
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30
-    PROPERTIES TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}" ${T_PROPERTIES})
+    TEST_PREFIX "${T_PREFIX}"
+    PROPERTIES TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()

@@ -3,7 +3,6 @@
 
 #include "errors.h"
 #include "httpsession.h"
-#include "quillaneversion.h"
 #include "text.h"
 #include "transferbody.h"
 #include "wirejson.h"
@@ -18,6 +17,8 @@ namespace {
 constexpr const char* jsonType = "application/json";
 constexpr const char* binaryType = "application/octet-stream";
 constexpr std::size_t checkBatchSize = 2000;
+// What the service sees of the client: fixed, not made from the version, so a new release changes nothing here.
+constexpr const char* userAgent = "QuillaneMac/1.0.0";
 
 const char* const keyNotAccepted = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
                                    "that your plan includes the API.";
@@ -30,8 +31,7 @@ std::span<const std::byte> bytesOf(const std::string& text)
 } // namespace
 
 ServiceCalls::ServiceCalls(std::string server, const std::string& apiKey, std::stop_token stop)
-    : m_server(std::move(server)),
-      m_session(std::make_unique<HttpSession>(apiKey, std::string("QuillaneMac/") + version, std::move(stop)))
+    : m_server(std::move(server)), m_session(std::make_unique<HttpSession>(apiKey, userAgent, std::move(stop)))
 {
 }
 

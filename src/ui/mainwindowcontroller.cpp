@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,7 +22,11 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QSpacerItem>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 
@@ -41,6 +46,34 @@ bool showsNothing(const QString& text)
         const QChar::Category category = QChar::category(c);
         return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
     });
+}
+
+// Destroys a file chooser without letting it write the settings file that every Qt program shares
+// (~/.config/QtProject.conf): its destructor keeps the folders it showed there, and Qt has no switch
+// for that. Meanwhile user settings of the native format go to a folder of their own, removed here;
+// the app's own server setting is written only when a send starts, never during this.
+void destroyLeavingNoSettings(QFileDialog* dialog)
+{
+    const QTemporaryDir aside;
+    if (aside.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, aside.path());
+    delete dialog;
+    if (aside.isValid())
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+// "1 file<between>report.pdf", or "3 files<between>a.pdf, …": how many, and the first by its name.
+QString describeFiles(const QStringList& paths, const QString& between)
+{
+    const bool one = paths.size() == 1;
+    QString text = QString::number(paths.size()) + QStringLiteral(" file");
+    if (!one)
+        text += QLatin1Char('s');
+    text += between + QFileInfo(paths.value(0)).fileName();
+    if (!one)
+        text += QStringLiteral(", …");
+    return text;
 }
 
 } // namespace
@@ -97,16 +130,7 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
 void MainWindowController::setPending(const QStringList& paths)
 {
     m_pending = paths;
-    QString text = Look::dropPrompt();
-    if (!paths.isEmpty()) {
-        const bool one = paths.size() == 1;
-        text = QString::number(paths.size()) + QStringLiteral(" file");
-        if (!one)
-            text += QLatin1Char('s');
-        text += QStringLiteral(" ready — ") + QFileInfo(paths.first()).fileName();
-        if (!one)
-            text += QStringLiteral(", …");
-    }
+    const QString text = paths.isEmpty() ? Look::dropPrompt() : describeFiles(paths, QStringLiteral(" ready — "));
     m_ui.dropLabel->setText(text);
     // What a screen reader says about the zone follows what it shows.
     m_ui.drop->setAccessibleDescription(text);
@@ -134,6 +158,14 @@ void MainWindowController::alert(const QString& message)
     // The message box reads its informative text as markup unless told otherwise.
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
+    // As wide as a desktop's own alert, whose text runs about fifty characters to the line: alone, the
+    // message box makes itself as narrow as its longest word allows, cutting the title short in the
+    // title bar and wrapping a sentence onto four lines.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int textWidth = 50 * box.fontMetrics().averageCharWidth();
+        grid->addItem(new QSpacerItem(textWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
@@ -162,11 +194,18 @@ void MainWindowController::startOrCancel()
 
     // The task keeps its own copy of the paths: a drop during the send replaces m_pending, not this.
     m_sendHasRecipients = !form.recipients.isEmpty();
+    m_sentFiles = describeFiles(form.paths, QStringLiteral(" — "));
 
     // The status text stays until the first report replaces it; only its colour says a send runs.
     m_ui.resultField->hide();
     m_ui.copyButton->hide();
     m_ui.bar->setValue(0);
+    // Disabling the focused button would send the focus on to the next control, the key field with its
+    // text selected, where the next key typed would replace the key. The window holds the focus
+    // meanwhile, and gives it back to the button once it is enabled again.
+    m_focusBackToSend = m_ui.sendButton->hasFocus();
+    if (m_focusBackToSend)
+        m_ui.window->setFocus(Qt::OtherFocusReason);
     m_ui.sendButton->setEnabled(false);
     Look::setTextColour(m_ui.statusLabel, Look::grey());
 
@@ -197,8 +236,10 @@ void MainWindowController::showSucceeded(const QString& link)
     m_ui.resultField->setCursorPosition(0);
     m_ui.resultField->show();
     m_ui.copyButton->show();
-    m_ui.sendButton->setEnabled(true);
-    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), link);
+    enableSendButton();
+    // What was sent, not the link: a notification stays in the desktop's history and shows on the lock
+    // screen, and the link is a key to the files. Activating it brings the window, which shows the link.
+    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), m_sentFiles);
 }
 
 void MainWindowController::showFailed(const QString& message)
@@ -208,9 +249,18 @@ void MainWindowController::showFailed(const QString& message)
     Look::setTextColour(m_ui.statusLabel, Look::failureRed());
     // A service may send a blank message; a failed send must still say that it failed.
     m_ui.statusLabel->setText(showsNothing(message) ? blankFailure : message);
-    m_ui.sendButton->setEnabled(true);
+    enableSendButton();
     // What the status line shows, word for word.
     notifyIfOutOfSight(QStringLiteral("The send failed"), m_ui.statusLabel->text());
+}
+
+void MainWindowController::enableSendButton()
+{
+    m_ui.sendButton->setEnabled(true);
+    // Unless the user has put the focus somewhere else meanwhile.
+    if (m_focusBackToSend && m_ui.window->focusWidget() == m_ui.window.get())
+        m_ui.sendButton->setFocus(Qt::OtherFocusReason);
+    m_focusBackToSend = false;
 }
 
 void MainWindowController::notifyIfOutOfSight(const QString& summary, const QString& body)
@@ -248,7 +298,7 @@ void MainWindowController::chooseFiles()
     if (!dialog)
         return;
     const QStringList paths = dialog->selectedFiles();
-    delete dialog;
+    destroyLeavingNoSettings(dialog);
     if (chosen && !paths.isEmpty())
         setPending(paths);
 }

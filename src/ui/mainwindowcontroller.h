@@ -88,6 +88,8 @@ private:
     void showFailed(const QString& message);
     // Ends the finished send's task and leaves the running state.
     void endSend();
+    // After a send, with the focus back on the button if it was there when the send started.
+    void enableSendButton();
     // A desktop notification of how the send ended, unless the user is looking at the window.
     void notifyIfOutOfSight(const QString& summary, const QString& body);
 
@@ -97,6 +99,9 @@ private:
     QStringList m_pending;
     bool m_running = false;
     bool m_sendHasRecipients = false;
+    bool m_focusBackToSend = false;
+    // The running send's files, as its notification names them.
+    QString m_sentFiles;
     // Declared after the window, so it goes first: its worker may still be reporting to the controls.
     std::unique_ptr<SendTask> m_task;
 };

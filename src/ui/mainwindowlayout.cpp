@@ -5,6 +5,7 @@
 #include "brand.h"
 #include "dropview.h"
 #include "elidedlabel.h"
+#include "windowaccessibility.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <limits>
 
 namespace quillane {
@@ -65,9 +67,14 @@ QLabel* addCaption(QWidget* parent, const char* name, const QString& text, int x
     return caption;
 }
 
-QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
+enum class Editing { allowed, readOnly };
+
+QLineEdit* addField(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height,
+                    Editing editing = Editing::allowed)
 {
     auto* field = new QLineEdit(parent);
+    // First: what assistive technology is told of the field is settled when it is first described.
+    field->setReadOnly(editing == Editing::readOnly);
     field->setObjectName(QLatin1String(name));
     field->setAccessibleName(caption);
     place(field, x, y, width, height);
@@ -124,6 +131,29 @@ QPalette lightPalette()
     return palette;
 }
 
+// Room above the content for a window manager's title bar, whose height is not known before the
+// window is first shown.
+constexpr int titleBarAllowance = 48;
+
+// Centred on the screen's available area. On a screen too small for it (a laptop at 150 %), its
+// top-left corner, title bar included, stays inside that area, so the window can still be moved; the
+// size stays as it is.
+void placeOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), area);
+    if (centred.left() >= area.left() && centred.top() >= area.top() + titleBarAllowance) {
+        window.setGeometry(centred);
+        return;
+    }
+    // No room above the centred content for a title bar: the window is placed by its frame instead (a
+    // window not yet shown is moved by its frame's corner), no higher or further left than the area.
+    window.move(std::max(centred.left(), area.left()), std::max(centred.top(), area.top()));
+}
+
 } // namespace
 
 namespace Look {
@@ -159,6 +189,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 MainWindowLayout::MainWindowLayout()
 {
+    installWindowAccessibility();
     // Minimise and close only: no maximise button, and the fixed size rules out resizing.
     window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -169,10 +200,7 @@ MainWindowLayout::MainWindowLayout()
     window->setWindowTitle(windowTitle);
     window->setWindowIcon(applicationIcon());
     window->setFixedSize(Look::contentWidth, Look::contentHeight);
-    // Centres the content: the frame is not known before the window is first shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window->setGeometry(
-            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), screen->availableGeometry()));
+    placeOnScreen(*window);
 
     QWidget* content = window.get();
 
@@ -238,8 +266,7 @@ MainWindowLayout::MainWindowLayout()
     place(statusLabel, 18, 78, 526, 20);
     Look::setTextColour(statusLabel, Look::grey());
 
-    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24);
-    resultField->setReadOnly(true);
+    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24, Editing::readOnly);
     // Qt cuts a line edit at 32,767 characters by default; a cut link is a broken link.
     resultField->setMaxLength(std::numeric_limits<int>::max());
     resultField->hide();

@@ -5,6 +5,7 @@
 #include "sendprocess.h"
 #include "store.h"
 #include "tempdir.h"
+#include "unmistakablekey.h"
 
 #include <QString>
 #include <algorithm>
@@ -147,6 +148,9 @@ TEST_F(SendCommandTest, PrintsOnlyTheLinkWhoseFilesDownloadByteForByteAndASecond
 }
 
 // One row per cause: its exit code and its sentence on standard error, nothing on standard output.
+// The rows' key, where one is set: it is never shown.
+const std::string rowKey = unmistakableKey("row");
+
 struct ExitRow {
     const char* name;
     std::vector<std::string> arguments; // {server}, {file}, {missing}, {folder}, {fifo} are filled in
@@ -200,68 +204,76 @@ TEST_P(ExitCodeTest, SaysWhatWentWrong)
         << "expected a line starting with: " << expected << "\nstandard error:\n"
         << result.err;
     if (!row.key.empty()) {
+        // Also as standard error would show it, with '?' for each control character.
+        std::string shown = row.key;
+        std::replace_if(
+            shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
         EXPECT_EQ(result.err.find(row.key), std::string::npos) << "the key is shown";
+        EXPECT_EQ(result.err.find(shown), std::string::npos) << "the key is shown";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Causes, ExitCodeTest,
     ::testing::Values(
-        ExitRow{"UnknownOption", {"--colour", "{file}"}, "k1", 2, "The following argument was not expected: --colour"},
-        ExitRow{"NoFile", {"-s", "{server}"}, "k1", 2, "FILE is required"},
+        ExitRow{
+            "UnknownOption", {"--colour", "{file}"}, rowKey, 2, "The following argument was not expected: --colour"},
+        ExitRow{"NoFile", {"-s", "{server}"}, rowKey, 2, "FILE is required"},
         ExitRow{"DaysWithADecimalPoint",
                 {"-s", "{server}", "-d", "1.5", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "--days takes a whole number of days, not \u201C1.5\u201D."},
         ExitRow{"DaysInWords",
                 {"-s", "{server}", "--days=seven", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "--days takes a whole number of days, not \u201Cseven\u201D."},
         ExitRow{"DaysBeyondSixtyFourBits",
                 {"-s", "{server}", "-d", "9223372036854775808", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "--days takes a whole number of days"},
         ExitRow{"ServerNotAWebAddress",
                 {"-s", "quillane.example", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "The server address is not a valid web address."},
         ExitRow{"PlainHttpToAnotherMachine",
                 {"-s", "http://quillane.example", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "Use an https:// server address: the API key is never sent unencrypted."},
         ExitRow{"BothPasswordOptions",
                 {"-s", "{server}", "-p", "--password-file", "{file}", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "Give --password or --password-file, not both."},
         ExitRow{"PasswordWithoutATerminal",
                 {"-s", "{server}", "-p", "{file}"},
-                "k1",
+                rowKey,
                 2,
                 "--password asks on a terminal, and there is none: use --password-file."},
-        ExitRow{"ServiceUnreachable", {"-s", "{refusing}", "{file}"}, "k1", 1, "The connection to the server failed: "},
+        ExitRow{
+            "ServiceUnreachable", {"-s", "{refusing}", "{file}"}, rowKey, 1, "The connection to the server failed: "},
         ExitRow{"MissingFile",
                 {"-s", "{server}", "{file}", "{missing}"},
-                "k1",
+                rowKey,
                 3,
                 "Could not open \u201C{missing}\u201D: No such file or directory"},
-        ExitRow{"Folder", {"-s", "{server}", "{folder}"}, "k1", 3, "\u201C{folder}\u201D is not a regular file."},
-        ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, "k1", 3, "\u201C{fifo}\u201D is not a regular file."},
+        ExitRow{"Folder", {"-s", "{server}", "{folder}"}, rowKey, 3, "\u201C{folder}\u201D is not a regular file."},
+        ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, rowKey, 3, "\u201C{fifo}\u201D is not a regular file."},
         ExitRow{"MissingPasswordFile",
                 {"-s", "{server}", "--password-file", "{missing}", "{file}"},
-                "k1",
+                rowKey,
                 3,
                 "Could not open \u201C{missing}\u201D: No such file or directory"},
         ExitRow{"NoKey", {"-s", "{server}", "{file}"}, "", 4, noKey},
-        ExitRow{"KeyRefused", {"-s", "{server}", "{file}"}, "qk_wrong", 4, keyRefused, {"--key", "qk_right"}},
+        ExitRow{
+            "KeyRefused", {"-s", "{server}", "{file}"}, unmistakableKey("wrong"), 4, keyRefused, {"--key", "qk_right"}},
         ExitRow{"KeyWithAControlCharacter",
                 {"-s", "{server}", "{file}"},
-                "qk\x1b[2Jkey",
+                "qk\x1b[2J" + unmistakableKey("control"),
                 4,
                 "The API key contains characters that are not allowed."}),
     [](const ::testing::TestParamInfo<ExitRow>& row) { return std::string(row.param.name); });
@@ -355,7 +367,7 @@ TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 
 TEST_F(SendCommandTest, KeyQuotedBackByTheServiceIsHidden)
 {
-    const std::string key = "qk_secret_4711";
+    const std::string key = unmistakableKey("secret");
     ScriptedService service;
     service.onCheck = [&](const RecordedRequest&) {
         return ScriptedResponse::json(500, R"({"error":{"message":"Key )" + key + R"( is over its quota."}})");
@@ -514,7 +526,7 @@ TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWholeChunks)
 {
     RunningDevServer server;
-    const std::string key = "qk_live_interrupted";
+    const std::string key = unmistakableKey("interrupted");
     const int chunksInFile = 16;
     const std::string file = files.writePattern("big.bin", chunksInFile * chunk, 4);
     SendProcess send({"-s", server.url(), file}, inEnvironment({withKey(key)}));

@@ -1,6 +1,7 @@
 // The devserver program itself, over raw HTTP: it checks everything it receives, answers errors in
 // the service's form, keeps outside text out of its paths, and starts and stops cleanly.
 #include "e2efixture.h"
+#include "unmistakablekey.h"
 
 #include <csignal>
 #include <cstdio>
@@ -12,8 +13,9 @@
 namespace quillane::test {
 namespace {
 
-constexpr const char* key = "Sup3r-Secret-Key";
-const std::vector<std::pair<std::string, std::string>> auth{{"Authorization", std::string("Bearer ") + key}};
+const std::string key = unmistakableKey("devserver");
+const std::string wrongKey = unmistakableKey("wrong");
+const std::vector<std::pair<std::string, std::string>> auth{{"Authorization", "Bearer " + key}};
 const std::string chunks = "/quillane/api/v1/chunks/";
 
 std::string digestOf(const std::string& bytes)
@@ -183,7 +185,7 @@ TEST_F(DevServerTest, EveryCallNeedsTheKeyAndTheKeyIsNeverPrinted)
     const std::vector<std::pair<std::string, std::string>> calls{
         {"POST", chunks + "check"}, {"PUT", chunks + digestOf(bytes)}, {"POST", "/quillane/api/v1/transfers"}};
     const std::vector<std::vector<std::pair<std::string, std::string>>> refusedHeaders{
-        {}, {{"Authorization", "Bearer wrong-Key-7"}}, {{"Authorization", std::string("Basic ") + key}}};
+        {}, {{"Authorization", "Bearer " + wrongKey}}, {{"Authorization", "Basic " + key}}};
     for (const auto& [method, path] : calls) {
         for (const auto& headers : refusedHeaders) {
             SCOPED_TRACE(method + " " + path);
@@ -200,7 +202,7 @@ TEST_F(DevServerTest, EveryCallNeedsTheKeyAndTheKeyIsNeverPrinted)
     EXPECT_EQ(server.requestLines("P", 0).size(), 3u * 3u + 2u) << "one line per request";
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find(key), std::string::npos) << line;
-        EXPECT_EQ(line.find("wrong-Key-7"), std::string::npos) << line;
+        EXPECT_EQ(line.find(wrongKey), std::string::npos) << line;
     }
 }
 
@@ -274,9 +276,15 @@ TEST(DevServerProgram, HelpNamesEveryOptionAndBadOptionsAreRefused)
     }
 }
 
+// The accepted keys are looked for in the program's output and command line.
+const std::string fileKey = unmistakableKey("file");
+const std::string environmentKey = unmistakableKey("environment");
+const std::string optionKey = unmistakableKey("option");
+const std::string anyKey = unmistakableKey("any");
+
 struct KeySource {
     const char* name;
-    std::vector<std::string> arguments; // "KEYFILE" stands for a file holding "file-key\r\nsecond-line\n"
+    std::vector<std::string> arguments; // "KEYFILE" stands for a file holding fileKey, "\r\n", "second-line\n"
     std::string environmentKey;         // the value of QUILLANE_DEVSERVER_KEY; not set when "-"
     std::string accepted;
     std::string refused;
@@ -290,7 +298,7 @@ TEST_P(DevServerKey, ComesFromTheOptionsOrTheEnvironment)
 {
     const KeySource& source = GetParam();
     const TempDir temp;
-    const std::string keyFile = temp.write("key", "file-key\r\nsecond-line\n");
+    const std::string keyFile = temp.write("key", fileKey + "\r\nsecond-line\n");
     std::vector<std::string> arguments = source.arguments;
     std::replace(arguments.begin(), arguments.end(), std::string("KEYFILE"), keyFile);
     std::vector<std::string> environment{"TMPDIR=" + temp.path().string()};
@@ -315,11 +323,12 @@ TEST_P(DevServerKey, ComesFromTheOptionsOrTheEnvironment)
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, DevServerKey,
-    testing::Values(KeySource{"KeyFileOverEnvironment", {"--key-file", "KEYFILE"}, "env-key", "file-key", "env-key"},
-                    KeySource{"KeyFileFirstLineOnly", {"--key-file", "KEYFILE"}, "-", "file-key", "second-line"},
-                    KeySource{"Environment", {}, "env-key", "env-key", "other-key"},
-                    KeySource{"KeyOverEnvironment", {"--key", "cli-key"}, "env-key", "cli-key", "env-key"},
-                    KeySource{"EmptyEnvironmentRequiresNone", {}, "", "any-key", ""}),
+    testing::Values(
+        KeySource{"KeyFileOverEnvironment", {"--key-file", "KEYFILE"}, environmentKey, fileKey, environmentKey},
+        KeySource{"KeyFileFirstLineOnly", {"--key-file", "KEYFILE"}, "-", fileKey, "second-line"},
+        KeySource{"Environment", {}, environmentKey, environmentKey, "other-key"},
+        KeySource{"KeyOverEnvironment", {"--key", optionKey}, environmentKey, optionKey, environmentKey},
+        KeySource{"EmptyEnvironmentRequiresNone", {}, "", anyKey, ""}),
     [](const testing::TestParamInfo<KeySource>& c) { return c.param.name; });
 
 TEST(DevServerProgram, AnAddressInUseIsReported)

@@ -1,6 +1,7 @@
 // The transfer client against the real devserver: what goes in comes out, and no chunk travels twice.
 #include "e2efixture.h"
 #include "errors.h"
+#include "unmistakablekey.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -158,6 +159,10 @@ TEST(Resume, BrokenSendFailsAndTheRetryUploadsOnlyWhatIsMissing)
     expectRoundTrip(server.url(), retry.link, paths);
 }
 
+// Neither may show in the devserver's output.
+const std::string rightKey = unmistakableKey("right");
+const std::string wrongKey = unmistakableKey("wrong");
+
 struct KeyCase {
     const char* name;
     std::vector<std::string> serverArguments;
@@ -180,14 +185,14 @@ TEST_P(WrongKey, GivesTheApiKeyMessageAndTheKeysAreNeverPrinted)
     EXPECT_EQ(server.stop(), 0); // then every request is in the log
     EXPECT_TRUE(server.requestLines("PUT ", 0).empty());
     for (const std::string& line : server.process().lines()) {
-        for (const std::string& secret : {std::string("right-k3y-Zq9"), std::string("wrong-k3y-Xy7")})
+        for (const std::string& secret : {rightKey, wrongKey})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrongKey,
-                         testing::Values(KeyCase{"OtherKey", {"--key", "right-k3y-Zq9"}, "wrong-k3y-Xy7"},
-                                         KeyCase{"NoKey", {"--key", "right-k3y-Zq9"}, ""},
+                         testing::Values(KeyCase{"OtherKey", {"--key", rightKey}, wrongKey},
+                                         KeyCase{"NoKey", {"--key", rightKey}, ""},
                                          KeyCase{"NoKeyWhenAnyIsAccepted", {}, ""}),
                          [](const testing::TestParamInfo<KeyCase>& c) { return c.param.name; });
 

@@ -72,6 +72,19 @@ apt)
     echo "$result" >&2
     fail "apt-get would not install quillane"
   }
+  # On a system with nothing installed yet (an empty dpkg status) and without Recommends, as
+  # `apt-get install --no-install-recommends` on a minimal system: the Depends alone must bring a CA
+  # store, or every https:// send fails.
+  fresh=$(mktemp)
+  trap 'rm -f "$fresh"' EXIT
+  result=$(apt-get install --simulate -o Dir::State::status="$fresh" -o APT::Install-Recommends=false "$PACKAGE" 2>&1) || {
+    echo "$result" >&2
+    fail "apt-get cannot install the package on an empty system"
+  }
+  grep -q '^Inst ca-certificates ' <<<"$result" || {
+    echo "$result" >&2
+    fail "without Recommends, apt-get would install no ca-certificates with the package"
+  }
   # apt passes over a recommended or suggested package it does not know, so a misspelt name would go
   # unseen there.
   for field in Recommends Suggests; do

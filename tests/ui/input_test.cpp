@@ -6,10 +6,14 @@
 #include "mainwindowcontroller.h"
 #include "memorysettings.h"
 #include "sendfixture.h"
+#include "store.h"
+#include "tempdir.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -28,35 +31,6 @@ using namespace test;
 
 const QString chooserTitle = QStringLiteral("Choose files to send");
 const QString keyAlert = QStringLiteral("Enter your Quillane API key (Settings → API access in the web app).");
-
-// Cancels every file chooser that opens while it lives, and notes their titles.
-class ChooserWatch {
-public:
-    ChooserWatch()
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            m_titles << dialog->windowTitle();
-            dialog->reject();
-        });
-        m_poll.start(10);
-    }
-    const QStringList& titles() const { return m_titles; }
-
-private:
-    QTimer m_poll;
-    QStringList m_titles;
-};
-
-// Runs action and cancels every file chooser that opens meanwhile; returns their titles in order.
-QStringList choosersOpenedBy(const std::function<void()>& action)
-{
-    const ChooserWatch watch;
-    action();
-    return watch.titles();
-}
 
 class InputTest : public ::testing::Test {
 protected:
@@ -100,12 +74,8 @@ TEST_F(InputTest, TabReachesTheZoneBetweenServerAndRecipientsWithAFocusRing)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     EXPECT_EQ(focused(), QStringLiteral("drop"));
     EXPECT_EQ(insideTheBorder().rgb(), ring.rgb());
-
-    // A click focuses the zone too, but the pointer already shows where: no ring.
-    m_controller->keyField()->setFocus();
-    EXPECT_EQ(choosersOpenedBy([&] { QTest::mouseClick(zone(), Qt::LeftButton); }), QStringList{chooserTitle});
-    QTRY_COMPARE(focused(), QStringLiteral("drop"));
-    EXPECT_EQ(insideTheBorder().rgb(), background.rgb());
+    // That a click focuses it without a ring is seen on a desktop (desktop_test.cpp): here no window
+    // manager gives the window back the keyboard when the chooser the click opens has closed.
 }
 
 TEST_F(InputTest, SpaceOnTheZoneOpensTheChooserAndReturnStillSends)
@@ -171,7 +141,43 @@ TEST_F(InputTest, ScreenReadersSeeAButtonThatChoosesFiles)
     const ChooserWatch chooser;
     actions->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(chooser.titles().isEmpty()) << "the call returns before the chooser opens";
-    QTRY_COMPARE(chooser.titles(), QStringList{chooserTitle});
+    EXPECT_TRUE(waitFor([&] { return chooser.titles() == QStringList{chooserTitle}; }))
+        << chooser.titles().join(QStringLiteral(", ")).toStdString();
+}
+
+// Qt's file chooser keeps a history of folders in a settings file that every Qt program shares; the
+// app writes no file but its server setting, and that one still goes where it always did.
+TEST_F(InputTest, TheChooserLeavesNoSettingsFileAndTheServerSettingStaysWhereItWas)
+{
+    const QDir config(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    ASSERT_TRUE(config.exists()) << "the test's own settings folder";
+    const TempDir files;
+    const QString chosen = QString::fromStdString(files.write("report.pdf", "pdf"));
+
+    EXPECT_EQ(choosersOpenedBy([&] { QTest::mouseClick(zone(), Qt::LeftButton); }), QStringList{chooserTitle});
+    QTimer choose;
+    QObject::connect(&choose, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        // Typed, as the dialog's file list fills in later.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return;
+        name->setText(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    choose.start(10);
+    QTest::mouseClick(zone(), Qt::LeftButton);
+    choose.stop();
+    EXPECT_EQ(m_controller->pending(), QStringList{chosen});
+
+    EXPECT_FALSE(config.exists(QStringLiteral("QtProject.conf")))
+        << config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
+    Store::setServer(QStringLiteral("https://files.example.org"));
+    QFile stored(config.filePath(QStringLiteral("Quillane/Quillane.conf")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << stored.fileName().toStdString();
+    EXPECT_TRUE(stored.readAll().contains("QuillaneServer=https://files.example.org"));
 }
 
 } // namespace

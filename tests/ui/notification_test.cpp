@@ -85,6 +85,7 @@ struct Outcome {
     bool markup;      // the service reads markup in the body
     QString summary;
     QString body;
+    QStringList files = {QStringLiteral("a.txt")}; // the names of the files sent
 };
 
 void PrintTo(const Outcome& o, std::ostream* out)
@@ -104,26 +105,46 @@ TEST_P(NotificationOutcomes, SendEndingOutOfSightIsNotified)
         answer(o.text);
     else
         fail(o.text);
+    QStringList paths;
+    for (const QString& name : o.files)
+        paths << QString::fromStdString(m_dir.write(name.toStdString(), "some bytes"));
+    m_controller->setPending(paths);
     lookAway();
 
     ASSERT_TRUE(send());
     ASSERT_TRUE(waitFor([&] { return !service.shown().isEmpty(); })) << "no notification";
     const NotificationService::Shown& shown = service.shown().first();
     EXPECT_EQ(shown.summary, o.summary);
-    EXPECT_EQ(shown.body, o.body);
+    EXPECT_EQ(shown.body, o.body) << shown.body.toStdString();
     EXPECT_EQ(shown.appName, QStringLiteral("Quillane"));
     EXPECT_EQ(shown.icon, QString::fromLatin1(Brand::desktopEntryId));
     EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(Brand::desktopEntryId));
     ASSERT_GE(shown.actions.size(), 2);
     EXPECT_EQ(shown.actions.first(), QStringLiteral("default")) << "activating it is its default action";
     EXPECT_EQ(shown.replacesId, 0u);
+    // A capability link does not belong in the desktop's notification history or on its lock screen.
+    if (o.succeeds) {
+        EXPECT_FALSE(shown.body.contains(QStringLiteral("https://"))) << shown.body.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, NotificationOutcomes,
-    ::testing::Values(Outcome{"LinkReady", true, exampleLink, false, linkReady, QString::fromStdString(exampleLink)},
-                      Outcome{"LinkEscapedForAServiceThatReadsMarkup", true, "https://files.example.org/t/a?x=1&y=<2>",
-                              true, linkReady, QStringLiteral("https://files.example.org/t/a?x=1&amp;y=&lt;2&gt;")},
+    ::testing::Values(Outcome{"LinkReadySaysWhatWasSent",
+                              true,
+                              exampleLink,
+                              false,
+                              linkReady,
+                              QStringLiteral("2 files — report.pdf, …"),
+                              {QStringLiteral("report.pdf"), QStringLiteral("b.txt")}},
+                      Outcome{"OneFile", true, exampleLink, false, linkReady, QStringLiteral("1 file — a.txt")},
+                      Outcome{"FileNameEscapedForAServiceThatReadsMarkup",
+                              true,
+                              exampleLink,
+                              true,
+                              linkReady,
+                              QStringLiteral("1 file — a&amp;&lt;b&gt;.txt"),
+                              {QStringLiteral("a&<b>.txt")}},
                       Outcome{"SendFailed", false, "Quota exceeded.", false, sendFailed,
                               QStringLiteral("Quota exceeded.")},
                       Outcome{"MessageShownAsTextByAServiceThatReadsMarkup", false, "Quota: <b>2 GB</b> & more.", true,
@@ -153,6 +174,24 @@ TEST_F(NotificationTest, NoneWhileTheWindowIsActiveAndEachReplacesTheLast)
     EXPECT_EQ(service.shown().last().replacesId, service.shown().first().id) << "one notification, not a pile";
 }
 
+TEST_F(NotificationTest, NamesTheFilesThatWereSentNotThoseDroppedSince)
+{
+    NotificationService service;
+    ASSERT_TRUE(service.isRegistered());
+    HeldService held;
+    m_controller->serverField()->setText(held.url());
+    lookAway();
+    m_controller->startOrCancel();
+    ASSERT_TRUE(waitFor([&] { return held.held() == 1; }));
+    m_controller->setPending({QString::fromStdString(m_dir.write("later.txt", "later"))});
+    held.release();
+    ASSERT_TRUE(waitFor([&] { return !m_controller->isRunning(); }));
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 1; }));
+    EXPECT_EQ(service.shown().first().summary, linkReady);
+    EXPECT_EQ(service.shown().first().body, QStringLiteral("1 file — a.txt"))
+        << service.shown().first().body.toStdString();
+}
+
 TEST_F(NotificationTest, ActivatingTheNotificationBringsTheWindowBack)
 {
     NotificationService service;
@@ -174,11 +213,11 @@ TEST_F(NotificationTest, ActivatingTheNotificationBringsTheWindowBack)
                                                       QStringLiteral("ActionInvoked"), &heard, SLOT(trigger())));
     service.invoke(id + 1, QStringLiteral("default"));
     service.invoke(id, QStringLiteral("other"));
-    QTRY_COMPARE(heardSpy.count(), 2);
+    EXPECT_TRUE(waitFor([&] { return heardSpy.count() == 2; })) << heardSpy.count();
     EXPECT_FALSE(window()->isActiveWindow());
 
     service.invoke(id, QStringLiteral("default"));
-    QTRY_VERIFY(window()->isActiveWindow());
+    EXPECT_TRUE(waitFor([&] { return window()->isActiveWindow(); }));
     EXPECT_FALSE(window()->isMinimized());
     EXPECT_TRUE(window()->isVisible());
 }

@@ -8,6 +8,7 @@
 #include "store.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -112,6 +113,25 @@ QStringList fileNames(const QJsonObject& transfer)
     for (const QJsonValue& file : transfer.value(QLatin1String("files")).toArray())
         names << file.toObject().value(QLatin1String("name")).toString();
     return names;
+}
+
+ChooserWatch::ChooserWatch()
+{
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        m_titles << dialog->windowTitle();
+        dialog->reject();
+    });
+    m_poll.start(10);
+}
+
+QStringList choosersOpenedBy(const std::function<void()>& action)
+{
+    const ChooserWatch watch;
+    action();
+    return watch.titles();
 }
 
 QStringList answerAlerts(const std::function<void()>& action)

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <condition_variable>
 #include <functional>
 #include <iosfwd>
@@ -91,6 +92,20 @@ private:
 QList<QJsonObject> transfersSent(const LoopbackServer& server);
 // The names of the files in a transfer-creation body.
 QStringList fileNames(const QJsonObject& transfer);
+
+// Cancels every file chooser that opens while it lives, and notes their titles.
+class ChooserWatch {
+public:
+    ChooserWatch();
+    const QStringList& titles() const { return m_titles; }
+
+private:
+    QTimer m_poll;
+    QStringList m_titles;
+};
+
+// Runs action and cancels every file chooser that opens meanwhile; returns their titles in order.
+QStringList choosersOpenedBy(const std::function<void()>& action);
 
 // Runs action and answers each modal message box that appears meanwhile with its first button.
 // Returns their informative texts in order; an empty list when none appeared.

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -379,7 +380,14 @@ ChooserSeen answerChooser(const std::function<void()>& click, const QDir& folder
             return;
         }
         dialog->setDirectory(folder);
-        dialog->selectFile(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+        // Typed into its name field: selectFile() leaves that field alone once it has the focus, which
+        // it gets at a moment of the platform's choosing.
+        auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!nameField) {
+            dialog->reject();
+            return;
+        }
+        nameField->setText(QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
         // Through its Open button, which checks that the typed names exist.
         if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
             buttons->button(QDialogButtonBox::Open)->click();
@@ -431,6 +439,46 @@ TEST_F(SendFlowTest, WhileASendRunsTheButtonAndTheChooserDoNothing)
     EXPECT_EQ(transfersSent(held.server()).size(), 1) << "one press, one transfer";
     EXPECT_EQ(held.held(), 1);
     EXPECT_EQ(Store::apiKey(), QStringLiteral("qk_first"));
+}
+
+// The button is disabled while the send runs, which would send the focus on to the next control: the
+// key field, its text selected, where the next key typed would replace the key.
+TEST_F(SendFlowTest, TheFocusStaysWhereTheUserLeftIt)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none";
+    };
+    window().setPending({file("a.txt", "alpha")});
+    const struct {
+        const char* name;
+        std::function<void()> start;
+        std::string focusAfter;
+    } starts[] = {
+        {"a click on the button", [&] { press(); }, "sendButton"},
+        {"Return in the days field",
+         [&] {
+             window().daysField()->setFocus();
+             QTest::keyClick(window().daysField(), Qt::Key_Return);
+         },
+         "daysField"},
+    };
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.name);
+        HeldService held;
+        fill(QStringLiteral("qk_live_1"), held.url());
+        c.start();
+        ASSERT_TRUE(waitFor([&] { return held.held() == 1; }));
+        EXPECT_NE(focused(), "keyField");
+        EXPECT_FALSE(window().keyField()->hasSelectedText());
+        QTest::keyClick(window().window()->windowHandle(), Qt::Key_X);
+        EXPECT_EQ(window().keyField()->text(), QStringLiteral("qk_live_1")) << "a key typed during the send";
+
+        held.release();
+        ASSERT_TRUE(waitFor([&] { return !window().isRunning(); }));
+        EXPECT_EQ(focused(), c.focusAfter);
+        EXPECT_EQ(window().keyField()->text(), QStringLiteral("qk_live_1"));
+    }
 }
 
 TEST_F(SendFlowTest, DropDuringASendReplacesTheListButNotWhatIsBeingSent)

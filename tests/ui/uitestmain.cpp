@@ -1,9 +1,15 @@
 // main() of the widget tests: a private settings world per process, then a QApplication, then the tests.
+// With QUILLANE_TEST_DESKTOP=WIDTHxHEIGHT they run on a desktop of their own (an X server of that size
+// and a window manager) instead of the offscreen platform.
+#include "desktopsession.h"
 #include "isolation.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -20,11 +26,20 @@ int main(int argc, char** argv)
     if (!isolated)
         return quillane::test::runIsolated(original.data());
 
+    std::unique_ptr<quillane::test::DesktopSession> desktop;
+    if (const char* screen = std::getenv("QUILLANE_TEST_DESKTOP")) {
+        desktop = std::make_unique<quillane::test::DesktopSession>(screen);
+        if (!desktop->failure().empty()) {
+            std::fprintf(stderr, "no desktop for the tests: %s\n", desktop->failure().c_str());
+            return 1;
+        }
+    }
     int result = 0;
     {
         QApplication app(argc, argv);
         result = RUN_ALL_TESTS();
     }
+    desktop.reset();
     std::error_code ignored;
     std::filesystem::remove_all(isolated, ignored);
     return result;

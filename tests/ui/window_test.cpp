@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -394,7 +397,7 @@ TEST_F(WindowTest, StatusLineCutsALongTextAtTheTail)
     const QPoint inside = status->rect().center();
     QHelpEvent hover(QEvent::ToolTip, inside, status->mapToGlobal(inside));
     QApplication::sendEvent(status, &hover);
-    QTRY_VERIFY(QToolTip::isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }));
     EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), longText)
         << QToolTip::text().toStdString();
 
@@ -452,6 +455,9 @@ struct AlertSeen {
     QStringList buttons;
     bool applicationModal = false;
     std::optional<Qt::TextFormat> informativeFormat;
+    int width = 0;
+    int titleWidth = 0;       // of the title, in the font Qt gives title bars
+    int informativeLines = 0; // as the message wraps at the width it was given
 };
 
 // Answers the next modal dialog by pressing its first button, after noting what it showed.
@@ -470,8 +476,16 @@ AlertSeen answerAlert(const std::function<void()>& showAlert)
         seen.applicationModal = box->windowModality() == Qt::ApplicationModal;
         for (const QAbstractButton* button : box->buttons())
             seen.buttons << withoutMnemonics(button->text());
-        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
             seen.informativeFormat = label->textFormat();
+            const QFontMetrics metrics(label->font());
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 100000),
+                                                       Qt::TextWordWrap, label->text());
+            seen.informativeLines = qRound(double(wrapped.height()) / metrics.lineSpacing());
+        }
+        seen.width = box->width();
+        seen.titleWidth =
+            QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box->windowTitle());
         if (!box->buttons().isEmpty())
             box->buttons().first()->click();
     });
@@ -498,6 +512,25 @@ TEST_F(WindowTest, AlertShowsTheMessageUnderTheAppNameWithOneOkButton)
         if (!message.isEmpty()) {
             EXPECT_EQ(seen.informativeFormat, Qt::PlainText);
         }
+    }
+}
+
+// As wide as a desktop's own alert: the title whole in the title bar, beside the window manager's
+// buttons, and each sentence of the form on one or two lines.
+TEST_F(WindowTest, FormAlertsAreAsWideAsADesktopsOwn)
+{
+    showActive();
+    for (const QString& message :
+         {QStringLiteral("Enter your Quillane API key (Settings → API access in the web app)."),
+          QStringLiteral("Drop or choose at least one file first.")}) {
+        SCOPED_TRACE(message.toStdString());
+        const AlertSeen seen = answerAlert([&] { m_controller->alert(message); });
+        ASSERT_TRUE(seen.handled) << "no modal dialog appeared";
+        EXPECT_GE(seen.informativeLines, 1);
+        EXPECT_LE(seen.informativeLines, 2) << "at " << seen.width << " wide";
+        // Room for a title bar's icon and its three buttons beside the title.
+        EXPECT_GE(seen.width, seen.titleWidth + 150);
+        EXPECT_LE(seen.width, QGuiApplication::primaryScreen()->availableGeometry().width());
     }
 }
 

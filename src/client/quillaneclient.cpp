@@ -142,7 +142,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
         std::vector<std::string> hashes;
         std::vector<ChunkPlace> places;
         {
-            const std::int64_t size = file.size();
+            const std::int64_t size = file.sizeWhenOpened();
             ChunkReader hashing(file, buffers, size);
             while (auto chunk = hashing.next()) {
                 hashes.push_back(std::move(chunk->digest));
@@ -158,6 +158,10 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
         if (hashes.empty())
             continue; // an empty file has nothing to send
         const std::int64_t hashedBytes = places.back().offset + static_cast<std::int64_t>(places.back().length);
+        // Chunks the service holds are never read again: a file rewritten while it was hashed would
+        // otherwise be announced as a mix of its old and new chunks, a file that never existed.
+        if (hashedBytes != file.sizeWhenOpened() || !file.unchangedSinceOpened())
+            throw changedWhileSending(name);
 
         const std::unordered_set<std::string> held = m_service->checkChunks(hashes);
         std::vector<ChunkPlace> toSend;
@@ -181,8 +185,8 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
             done += static_cast<std::int64_t>(places[i].length);
             report(done, total, "Uploading " + name);
         }
-        // A file that grew or shrank after hashing would be announced with a size its chunks do not have.
-        if (file.size() != hashedBytes)
+        // The held chunks, unread since, must still be what the file holds when the transfer names them.
+        if (!file.unchangedSinceOpened())
             throw changedWhileSending(name);
         manifests.emplace_back(name, guessMime(path), hashedBytes, digestsOfHex(hashes));
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -481,6 +482,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 "from stdin\nnot this\n",
                                 {{"password", "from stdin"}, {"expiry_days", 14}}}),
     [](const ::testing::TestParamInfo<OptionRow>& row) { return std::string(row.param.name); });
+
+TEST_F(SendCommandTest, FileRewrittenWhileItsCheckIsOutIsNotSent)
+{
+    const std::string file = files.writePattern("draft.bin", 2 * chunk, 5);
+    // Written a day ago, so the rewrite shows in its modification time however coarse the clock.
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    ScriptedService service;
+    // The service holds the first chunk, which is therefore never read again.
+    service.held = {sha256sumOf(files.write("first-chunk", readFile(file).substr(0, chunk)))};
+    service.onCheck = [&](const RecordedRequest& request) {
+        std::fstream rewrite(file, std::ios::in | std::ios::out | std::ios::binary);
+        rewrite.seekp(100);
+        rewrite.write("CHANGED!", 8);
+        rewrite.close();
+        return service.answerCheck(request);
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+    const SendResult result = runSend({"-q", "-s", server.baseUrl(), file}, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, 3) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quillane-send: \u201C"
+                          "draft.bin\u201D changed while it was being sent. Try again.\n");
+    for (const RecordedRequest& request : server.requests())
+        EXPECT_NE(request.target, "/quillane/api/v1/transfers") << "a transfer was created";
+}
 
 TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -264,6 +265,95 @@ TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdl
     const auto idleSince = Clock::now();
     EXPECT_TRUE(connection.readUntilClosed(20s)) << "an idle kept-alive connection was kept for over 20 s";
     EXPECT_GE(Clock::now() - idleSince, 2s) << "closed too soon";
+}
+
+// A request whose header is headerBytes long in all (request line and closing blank line included),
+// made of `fields` header lines of about equal length.
+std::string requestWithHeader(std::size_t fields, std::size_t headerBytes)
+{
+    const std::string top = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::string request = top;
+    const std::size_t room = headerBytes - top.size() - 2 - (fields - 1) * 2; // the Host line counts as one field
+    for (std::size_t i = 1; i < fields; ++i) {
+        const std::string name = "X-Field-" + std::to_string(i) + ": ";
+        const std::size_t length = room / (fields - 1) + (i == 1 ? room % (fields - 1) : 0);
+        request += name + std::string(length - name.size(), 'v') + "\r\n";
+    }
+    return request + "\r\n";
+}
+
+// The status of the first answer in what a connection received, 0 when there is none.
+int statusIn(const std::string& received)
+{
+    return received.starts_with("HTTP/1.1 ") ? std::stoi(received.substr(9, 3)) : 0;
+}
+
+TEST(DevServerConnections, AHeaderBeyondItsBoundsIsAnswered431AndTheConnectionClosed)
+{
+    const DevServer server;
+    const struct {
+        const char* name;
+        std::string request;
+        bool accepted;
+    } cases[] = {
+        {"100 fields", requestWithHeader(100, 4000), true},
+        {"101 fields", requestWithHeader(101, 4000), false},
+        {"64 KiB", requestWithHeader(10, 64 * 1024), true},
+        {"a byte over 64 KiB", requestWithHeader(10, 64 * 1024 + 1), false},
+        {"a request line of 100 KiB", "GET /" + std::string(100 * 1024, 'a') + " HTTP/1.1\r\n\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connection connection(portOf(server.url()));
+        ASSERT_TRUE(connection.send(c.request));
+        if (c.accepted) {
+            EXPECT_EQ(connection.readAnswer(10s), 404);
+            EXPECT_FALSE(connection.closedByPeer()) << "an ordinary request keeps its connection";
+            continue;
+        }
+        const std::optional<std::string> received = connection.readUntilClosed(10s);
+        ASSERT_TRUE(received) << "the connection was kept open";
+        EXPECT_EQ(statusIn(*received), 431) << received->substr(0, 200);
+    }
+}
+
+std::int64_t peakMemoryKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
+TEST(DevServerConnections, AFloodOfHeaderLinesCostsTheServerNoMemory)
+{
+    DevServer server;
+    ASSERT_LT(timeToAnswer(server.url()), answerBound);
+    const std::int64_t before = peakMemoryKiB(server.process().pid());
+    ASSERT_GT(before, 0);
+    // Four connections, each sending 20 MB of tiny header lines well within the header's time.
+    std::vector<std::thread> floods;
+    for (int i = 0; i < 4; ++i) {
+        floods.emplace_back([port = portOf(server.url())] {
+            Connection connection(port);
+            std::string lines;
+            while (lines.size() < 1024 * 1024)
+                lines += "a:b\r\n";
+            if (connection.send("GET /t/flood HTTP/1.1\r\n")) {
+                for (int megabytes = 0; megabytes < 20 && connection.send(lines); ++megabytes) {
+                }
+            }
+            connection.readUntilClosed(10s);
+        });
+    }
+    for (std::thread& flood : floods)
+        flood.join();
+    EXPECT_LT(timeToAnswer(server.url()), answerBound);
+    const std::int64_t after = peakMemoryKiB(server.process().pid());
+    EXPECT_LT(after - before, 32 * 1024) << "the server's peak memory grew from " << before << " KiB to " << after
+                                         << " KiB";
 }
 
 } // namespace

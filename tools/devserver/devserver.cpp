@@ -53,6 +53,8 @@ std::string statusText(int status)
         return "The request is too large.";
     case 414:
         return "The address is too long.";
+    case 431:
+        return "The request header is too large.";
     default:
         return "The request failed (HTTP " + std::to_string(status) + ").";
     }
@@ -272,6 +274,10 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
         httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
             if (!response.body.empty() || response.content_provider_)
                 return httplib::Server::HandlerResponse::Unhandled;
+            if (BoundedServer::headerTooLarge()) {
+                response.status = 431;
+                response.set_header("Connection", "close");
+            }
             const std::string message = statusText(response.status);
             if (request.path.starts_with("/quillane/api/"))
                 answerError(response, response.status, message);

@@ -210,6 +210,22 @@ private:
     bool m_written = false;
 };
 
+// The length of the request's body as its header announces it: 0 without one; nothing when it is
+// not known (a chunked body, or a length that is not a number).
+std::optional<std::uint64_t> announcedBodyLength(const httplib::Request& request)
+{
+    if (request.has_header("Transfer-Encoding"))
+        return std::nullopt;
+    if (!request.has_header("Content-Length"))
+        return 0;
+    const std::string text = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return length;
+}
+
 } // namespace
 
 BoundedServer::BoundedServer(ConnectionLimits limits) : m_limits(limits)
@@ -259,14 +275,14 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
         stream.setDeadline((first ? start : Clock::now()) + m_limits.header);
         stream.startRequest(m_limits.headerBytes, m_limits.headerFields);
         bool closed = false;
+        std::optional<std::uint64_t> bodyLength; // none: not known, as for a chunked body
         served = process_request(stream, left == 1, closed, [&](httplib::Request& request) {
             stream.headerRead();
+            bodyLength = announcedBodyLength(request);
             // The header is in: from here the body has its own time, by its announced length (the
             // largest body accepted when it announces none).
-            std::uint64_t length = payload_max_length_;
-            const std::string announced = request.get_header_value("Content-Length");
-            std::from_chars(announced.data(), announced.data() + announced.size(), length);
-            length = std::min<std::uint64_t>(length, payload_max_length_); // a larger one is refused anyway
+            std::uint64_t length = std::min<std::uint64_t>(bodyLength.value_or(payload_max_length_),
+                                                           payload_max_length_); // a larger one is refused anyway
             const auto forBody = std::chrono::milliseconds(length * 1000 / std::max<std::size_t>(m_limits.bodyRate, 1));
             stream.setDeadline(Clock::now() + m_limits.header + forBody);
         });
@@ -277,6 +293,10 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
         // A header that ran out of time was answered 400, one beyond the bounds 431; their senders
         // get no second chance.
         if (!served || closed || stream.expired() || t_headerTooLarge)
+            break;
+        // An answer given before the body was read to its end (an error, a failed write) leaves the
+        // rest of the body on the connection, where it would be read as further requests.
+        if (bodyLength != stream.bodyBytesRead())
             break;
     }
     ::shutdown(socket, SHUT_RDWR);

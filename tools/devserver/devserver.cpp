@@ -261,8 +261,13 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
     server.set_payload_max_length(
         static_cast<std::size_t>(std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
 
-    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         t_bytesIn = 0;
+        // Two lengths make two readings of where the body ends, and of where the next request begins.
+        if (request.get_header_value_count("Content-Length") > 1) {
+            answerError(response, 400, "The request has more than one Content-Length.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {

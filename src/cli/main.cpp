@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QUtf8StringView>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,8 @@ keychain entry that the Quillane window keeps. No option takes the key.
 Exit codes:
   0    sent
   1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty or not UTF-8
   3    a file could not be read, was not a regular file, or changed while it was being sent
   4    no API key, or the key was refused
   130  interrupted (Ctrl-C or SIGTERM)
@@ -168,6 +170,11 @@ int run(int argc, char** argv)
                 options.askPassword ? cli::askPassword(watcher) : cli::readPasswordFile(options.passwordFile, watcher);
             if (!given)
                 return fail(interrupted, CancelledError().message());
+            // Asked for and not given: sending the files unprotected would be the wrong answer.
+            if (given->empty())
+                throw cli::UsageError("The password is empty.");
+            if (!QUtf8StringView(*given).isValidUtf8())
+                throw cli::UsageError("The password is not valid UTF-8.");
             password = std::move(*given);
         }
 

@@ -102,11 +102,13 @@ void writeAll(int fd, const std::string& text)
     }
 }
 
-// One line without its line end, or nothing when a stop signal came first. Throws std::system_error.
+// One line without its line end, or nothing when a stop signal came first; atEnd tells whether the
+// input ended before a line end. Throws std::system_error.
 // Read a byte at a time, so nothing after the line is taken from a shared standard input.
-std::optional<std::string> readLine(int fd, int signalled)
+std::optional<std::string> readLine(int fd, int signalled, bool& atEnd)
 {
     std::string line;
+    atEnd = false;
     for (;;) {
         pollfd waits[2] = {{fd, POLLIN, 0}, {signalled, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {
@@ -122,6 +124,7 @@ std::optional<std::string> readLine(int fd, int signalled)
             continue;
         if (n < 0)
             throw std::system_error(errno, std::system_category());
+        atEnd = n == 0;
         if (n == 0 || c == '\n')
             break;
         line += c;
@@ -195,20 +198,26 @@ std::optional<std::string> askPassword(const SignalWatcher& watcher)
     std::optional<std::string> second;
     try {
         const EchoOff quiet(tty.get());
+        bool atEnd = false;
         writeAll(tty.get(), "Download password: ");
-        first = readLine(tty.get(), watcher.signalledFd());
-        if (first) {
+        first = readLine(tty.get(), watcher.signalledFd(), atEnd);
+        // Nothing typed, or Ctrl-D: there is no password to confirm.
+        if (first && !first->empty()) {
+            if (atEnd)
+                writeAll(tty.get(), "\n");
             writeAll(tty.get(), "Again: ");
-            second = readLine(tty.get(), watcher.signalledFd());
+            second = readLine(tty.get(), watcher.signalledFd(), atEnd);
         }
+        if (atEnd)
+            writeAll(tty.get(), "\n"); // Ctrl-D ends no line: what follows starts on a line of its own
     } catch (const std::system_error& error) {
         throw UsageError("Could not read the password from the terminal: " + reason(error.code().value()));
     }
-    if (!first || !second) {
+    if (!first || (!first->empty() && !second)) {
         writeAll(tty.get(), "\n");
         return std::nullopt;
     }
-    if (*first != *second)
+    if (!first->empty() && *first != *second)
         throw UsageError("The two passwords differ.");
     return first;
 }
@@ -224,7 +233,8 @@ std::optional<std::string> readPasswordFile(const std::string& path, const Signa
             throw InputFileError("Could not open " + shown + ": " + reason(errno));
     }
     try {
-        return readLine(file ? file->get() : STDIN_FILENO, watcher.signalledFd());
+        bool atEnd = false;
+        return readLine(file ? file->get() : STDIN_FILENO, watcher.signalledFd(), atEnd);
     } catch (const std::system_error& error) {
         throw InputFileError("Could not read the password from " + shown + ": " + reason(error.code().value()));
     }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
@@ -173,9 +174,15 @@ TEST_P(ExitCodeTest, SaysWhatWentWrong)
     const std::string fifo = (files.path() / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string missing = (files.path() / "missing.txt").string();
-    const std::map<std::string, std::string> fills{
-        {"{server}", server.url()}, {"{refusing}", refusing.baseUrl()},  {"{file}", file},
-        {"{missing}", missing},     {"{folder}", files.path().string()}, {"{fifo}", fifo}};
+    const std::map<std::string, std::string> fills{{"{server}", server.url()},
+                                                   {"{refusing}", refusing.baseUrl()},
+                                                   {"{file}", file},
+                                                   {"{missing}", missing},
+                                                   {"{folder}", files.path().string()},
+                                                   {"{fifo}", fifo},
+                                                   {"{emptyFile}", files.write("empty.txt", "")},
+                                                   {"{blankFirstLine}", files.write("blank.txt", "\nsecond line\n")},
+                                                   {"{notUtf8}", files.write("latin1.txt", "caf\xE9\n")}};
     const auto filled = [&](std::string text) {
         for (const auto& [name, value] : fills) {
             for (std::size_t at; (at = text.find(name)) != std::string::npos;)
@@ -253,6 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "Could not open \u201C{missing}\u201D: No such file or directory"},
         ExitRow{"Folder", {"-s", "{server}", "{folder}"}, "k1", 3, "\u201C{folder}\u201D is not a regular file."},
         ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, "k1", 3, "\u201C{fifo}\u201D is not a regular file."},
+        ExitRow{"EmptyPasswordFile",
+                {"-s", "{server}", "--password-file", "{emptyFile}", "{file}"},
+                "k1",
+                2,
+                "The password is empty."},
+        ExitRow{"PasswordFileWithABlankFirstLine",
+                {"-s", "{server}", "--password-file", "{blankFirstLine}", "{file}"},
+                "k1",
+                2,
+                "The password is empty."},
+        ExitRow{"EmptyStandardInputForThePassword",
+                {"-s", "{server}", "--password-file", "-", "{file}"},
+                "k1",
+                2,
+                "The password is empty."},
+        ExitRow{"PasswordThatIsNotUtf8",
+                {"-s", "{server}", "--password-file", "{notUtf8}", "{file}"},
+                "k1",
+                2,
+                "The password is not valid UTF-8."},
         ExitRow{"MissingPasswordFile",
                 {"-s", "{server}", "--password-file", "{missing}", "{file}"},
                 "k1",
@@ -509,6 +536,62 @@ TEST_F(SendCommandTest, FileRewrittenWhileItsCheckIsOutIsNotSent)
     for (const RecordedRequest& request : server.requests())
         EXPECT_NE(request.target, "/quillane/api/v1/transfers") << "a transfer was created";
 }
+
+// -p asks on the terminal, twice; what is typed at each prompt, and how the command ends.
+struct PromptRow {
+    const char* name;
+    std::vector<std::string> typed; // one entry per prompt shown
+    int code;
+    std::string outcome; // the password sent, or the message on standard error
+};
+
+void PrintTo(const PromptRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PasswordPromptTest : public SendCommandTest, public ::testing::WithParamInterface<PromptRow> {};
+
+TEST_P(PasswordPromptTest, TakesOnlyTheSameNonEmptyPasswordTwice)
+{
+    const PromptRow& row = GetParam();
+    ScriptedService service;
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    SendRun run = inEnvironment({withKey("k1")});
+    run.terminal = true;
+    SendProcess send({"-q", "-p", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, run);
+    const std::string prompts[] = {"Download password: ", "Again: "};
+    for (std::size_t i = 0; i < row.typed.size(); ++i) {
+        // Typed once the prompt shows: the echo is off by then, and nothing typed before it is lost.
+        ASSERT_TRUE(send.waitForError([&](const std::string& text) { return text.ends_with(prompts[i]); }))
+            << send.err();
+        send.type(row.typed[i]);
+    }
+
+    ASSERT_EQ(send.wait(std::chrono::seconds(20)), row.code) << send.err();
+    std::optional<nlohmann::json> transfer;
+    for (const RecordedRequest& request : server.requests()) {
+        if (request.target == "/quillane/api/v1/transfers")
+            transfer = nlohmann::json::parse(request.body);
+    }
+    if (row.code == 0) {
+        ASSERT_TRUE(transfer);
+        EXPECT_EQ(transfer->value("password", ""), row.outcome);
+    } else {
+        EXPECT_FALSE(transfer) << "a transfer was created";
+        EXPECT_TRUE(send.err().ends_with("quillane-send: " + row.outcome + "\r\n")) << send.err();
+    }
+    EXPECT_EQ(send.err().find("secret"), std::string::npos) << "a password was echoed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PasswordPromptTest,
+    ::testing::Values(PromptRow{"SameTwice", {"secret 1\n", "secret 1\n"}, 0, "secret 1"},
+                      PromptRow{"TwoDifferent", {"secret 1\n", "secret 2\n"}, 2, "The two passwords differ."},
+                      PromptRow{"Enter", {"\n"}, 2, "The password is empty."},
+                      PromptRow{"CtrlD", {"\x04"}, 2, "The password is empty."},
+                      PromptRow{"NotUtf8", {"secret\xFF\n", "secret\xFF\n"}, 2, "The password is not valid UTF-8."}),
+    [](const ::testing::TestParamInfo<PromptRow>& row) { return std::string(row.param.name); });
 
 TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 {

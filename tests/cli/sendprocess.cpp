@@ -83,13 +83,15 @@ SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
         ::_exit(127);
     }
     ::close(out[1]);
-    m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded); });
+    m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded, true); });
     if (run.terminal) {
-        m_errReader = std::thread([this, master] { read(master, m_err, m_errEnded); });
+        // Kept open after the program ends, so type() never writes to a descriptor reused meanwhile.
+        m_terminal = master;
+        m_errReader = std::thread([this, master] { read(master, m_err, m_errEnded, false); });
     } else {
         ::close(err[1]);
         ::close(in[0]);
-        m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded); });
+        m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded, true); });
         m_inputWriter = std::thread([fd = in[1], input = std::move(run.input)] {
             std::size_t written = 0;
             while (written < input.size()) {
@@ -115,9 +117,24 @@ SendProcess::~SendProcess()
         if (thread->joinable())
             thread->join();
     }
+    if (m_terminal >= 0)
+        ::close(m_terminal);
 }
 
-void SendProcess::read(int fd, std::string& into, bool& ended)
+void SendProcess::type(const std::string& keys)
+{
+    std::size_t written = 0;
+    while (m_terminal >= 0 && written < keys.size()) {
+        const ssize_t n = ::write(m_terminal, keys.data() + written, keys.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        written += static_cast<std::size_t>(n);
+    }
+}
+
+void SendProcess::read(int fd, std::string& into, bool& ended, bool close)
 {
     char buffer[4096];
     for (;;) {
@@ -130,7 +147,8 @@ void SendProcess::read(int fd, std::string& into, bool& ended)
         into.append(buffer, static_cast<std::size_t>(n));
         m_changed.notify_all();
     }
-    ::close(fd);
+    if (close)
+        ::close(fd);
     const std::lock_guard lock(m_mutex);
     ended = true;
     m_changed.notify_all();

@@ -36,6 +36,8 @@ public:
     // Waits up to timeout for the program to end and returns its exit code (128 + signal when a signal
     // ended it); -1, after killing it, when it did not end in time.
     int wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Types keys on the pseudo-terminal (a terminal run only).
+    void type(const std::string& keys);
     // Waits until standard error (or the terminal) holds text that matches, or timeout passes.
     bool waitForError(const std::function<bool(const std::string&)>& matches,
                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -44,9 +46,10 @@ public:
     std::string err() const;
 
 private:
-    void read(int fd, std::string& into, bool& ended);
+    void read(int fd, std::string& into, bool& ended, bool close);
 
     pid_t m_pid = -1;
+    int m_terminal = -1; // the pseudo-terminal's master side
     bool m_reaped = false;
     int m_code = -1;
     mutable std::mutex m_mutex;

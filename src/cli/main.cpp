@@ -38,7 +38,27 @@ enum ExitCode : int {
     interrupted = 130,
 };
 
-const char* const noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+// Why there is no key: each case sends the user to a different remedy.
+const char* noKeySentence(Store::KeyProblem problem)
+{
+    switch (problem) {
+    case Store::KeyProblem::Locked:
+        return "The keychain that keeps the API key is locked: unlock it (logging in again does), or set "
+               "QUILLANE_API_KEY.";
+    case Store::KeyProblem::NoAnswer:
+        return "The keychain did not answer in time: try again, or set QUILLANE_API_KEY.";
+    case Store::KeyProblem::NoKeychain:
+        return "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or "
+               "KWallet) and enter the key once in the Quillane window.";
+    case Store::KeyProblem::Unreadable:
+        return "The API key in the keychain could not be read: enter it again in the Quillane window, or set "
+               "QUILLANE_API_KEY.";
+    case Store::KeyProblem::None:
+    case Store::KeyProblem::NotStored:
+        break;
+    }
+    return "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+}
 
 const char* const helpFooter =
     R"(The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
@@ -52,7 +72,7 @@ Exit codes:
   2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
        a password asked for that is empty or not UTF-8
   3    a file could not be read, was not a regular file, or changed while it was being sent
-  4    no API key, or the key was refused
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
   130  interrupted (Ctrl-C or SIGTERM)
 )";
 
@@ -184,11 +204,17 @@ int run(int argc, char** argv)
         QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
         QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
         const char* fromEnvironment = std::getenv("QUILLANE_API_KEY");
-        key = fromEnvironment && *fromEnvironment ? std::string(fromEnvironment) : Store::apiKey().toStdString();
+        Store::KeyRead stored;
+        if (fromEnvironment && *fromEnvironment) {
+            key = fromEnvironment;
+        } else {
+            stored = Store::readApiKey();
+            key = stored.key.toStdString();
+        }
         if (stop.stop_requested())
             return fail(interrupted, CancelledError().message());
         if (key.empty())
-            return fail(keyFailed, noKey);
+            return fail(keyFailed, noKeySentence(stored.problem));
         const std::string server = options.server.empty()
                                        ? Store::server().toStdString()
                                        : QString::fromStdString(options.server).trimmed().toStdString();

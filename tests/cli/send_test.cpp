@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::int64_t chunk = 6 * 1024 * 1024;
 const std::string noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+const std::string noKeychain = "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME "
+                               "Keyring or KWallet) and enter the key once in the Quillane window.";
 const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
                                "that your plan includes the API.";
 
@@ -363,11 +365,86 @@ TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntr
     const std::string noBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (files.path() / "no-bus").string();
     const SendResult withoutKeychain = runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus}));
     EXPECT_EQ(withoutKeychain.code, 4);
-    EXPECT_EQ(withoutKeychain.err, "quillane-send: " + noKey + "\n");
+    EXPECT_EQ(withoutKeychain.err, "quillane-send: " + noKeychain + "\n");
     const SendResult variableWithoutKeychain =
         runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus, withKey("qk_from_keychain")}));
     EXPECT_EQ(variableWithoutKeychain.code, 0) << variableWithoutKeychain.err;
 }
+
+// A keychain that holds no key, or holds it but cannot hand it over: each case runs the command on a
+// D-Bus session of its own (dbus-run-session), whose keychain a script sets up first.
+struct KeychainRow {
+    const char* name;
+    std::string setup; // bash; ends by running the command, "$@"
+    std::string message;
+};
+
+void PrintTo(const KeychainRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeychainStateTest : public SendCommandTest, public ::testing::WithParamInterface<KeychainRow> {};
+
+TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
+{
+    RunningDevServer server;
+    const std::string file = files.write("a.txt", "alpha");
+    std::filesystem::create_directories(files.path() / "data");
+    std::filesystem::create_directories(files.path() / "run");
+    std::filesystem::permissions(files.path() / "run", std::filesystem::perms::owner_all);
+    const std::string script = R"(
+        unset DISPLAY WAYLAND_DISPLAY # an unlock prompt must fail, not wait for someone on a screen
+        owned() {
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true
+        }
+        waitForKeychain() {
+            for i in $(seq 200); do owned && return 0; sleep 0.05; done
+            echo "setup: no Secret Service" >&2; exit 99
+        }
+        keyring() {
+            printf pass | gnome-keyring-daemon --unlock --components=secrets >/dev/null && waitForKeychain
+        }
+        storeKey() {
+            secret-tool store --label=com.quillane.desktop xdg:schema org.qt.keychain user api-key \
+                server com.quillane.desktop type plaintext || exit 99
+        }
+    )" + GetParam().setup;
+    SendRun run;
+    run.environment = {"XDG_DATA_HOME=" + (files.path() / "data").string(),
+                       "XDG_RUNTIME_DIR=" + (files.path() / "run").string()};
+    run.wrapper = {"/usr/bin/dbus-run-session", "--", "/bin/bash", "-c", script, "bash"};
+
+    const SendResult result = runSend({"-q", "-s", server.url(), file}, run);
+
+    EXPECT_EQ(result.code, 4) << result.err;
+    // Before it, the session's bus and keychain may have had their say on the same standard error.
+    const std::vector<std::string> lines = linesOf(result.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "quillane-send: " + GetParam().message) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keychains, KeychainStateTest,
+    ::testing::Values(KeychainRow{"NoKeyStored", "keyring; \"$@\"", noKey},
+                      KeychainRow{"Locked",
+                                  R"(keyring; printf qk_locked_key | storeKey
+                                     dbus-send --session --print-reply --dest=org.freedesktop.secrets \
+                                         /org/freedesktop/secrets org.freedesktop.Secret.Service.Lock \
+                                         array:objpath:/org/freedesktop/secrets/collection/login >/dev/null || exit 99
+                                     "$@")",
+                                  "The keychain that keeps the API key is locked: unlock it (logging in again "
+                                  "does), or set QUILLANE_API_KEY."},
+                      KeychainRow{"NeverAnswers",
+                                  std::string("'") + QUILLANE_SETTINGS_PROBE + R"(' silent-secret-service >/dev/null &
+                                     silent=$!; waitForKeychain; "$@"; code=$?; kill $silent; exit $code)",
+                                  "The keychain did not answer in time: try again, or set QUILLANE_API_KEY."},
+                      KeychainRow{"KeyNotInUtf8", R"(keyring; printf 'qk_\xff' | storeKey; "$@")",
+                                  "The API key in the keychain could not be read: enter it again in the Quillane "
+                                  "window, or set QUILLANE_API_KEY."}),
+    [](const ::testing::TestParamInfo<KeychainRow>& row) { return std::string(row.param.name); });
 
 TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 {

@@ -45,7 +45,8 @@ std::vector<std::string> environmentFor(const std::vector<std::string>& given)
 
 SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
 {
-    std::vector<std::string> argv{sendProgram};
+    std::vector<std::string> argv = run.wrapper;
+    argv.push_back(sendProgram);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = environmentFor(run.environment);
     // Everything the child needs is made before fork: after it, only async-signal-safe calls.

@@ -22,6 +22,9 @@ struct SendRun {
     bool terminal = false;
     // What standard input holds (pipes only).
     std::string input;
+    // A program the command runs under, with its arguments (the first an absolute path); the command
+    // and its own arguments follow them.
+    std::vector<std::string> wrapper;
 };
 
 // Starts at construction. Destroying it kills the program if it still runs.

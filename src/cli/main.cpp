@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QString>
 #include <QUtf8StringView>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +95,24 @@ int fail(int code, const std::string& message)
 {
     std::fprintf(stderr, "%s: %s\n", programName, cli::printable(message).c_str());
     return code;
+}
+
+// The service's own words, as the window shows them: a blank message still says that the send failed,
+// and one too long to read is cut, so that a service cannot fill the terminal.
+std::string serviceMessage(const std::string& message)
+{
+    constexpr qsizetype longest = 300; // characters
+    const QList<uint> characters = QString::fromStdString(message).toUcs4();
+    const bool showsNothing = std::all_of(characters.begin(), characters.end(), [](uint c) {
+        return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+               QChar::category(c) == QChar::Other_Format;
+    });
+    if (showsNothing)
+        return "Something went wrong. Try again.";
+    if (characters.size() <= longest)
+        return message;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest).toStdString() +
+           "\u2026";
 }
 
 // A whole number: an optional sign and decimal digits, within 64 bits. Anything else is a usage error,
@@ -256,7 +275,7 @@ int run(int argc, char** argv)
     } catch (const ServerAddressError& error) {
         return fail(usage, withoutKey(error.message(), key));
     } catch (const QuillaneError& error) {
-        return fail(serviceFailed, withoutKey(error.message(), key));
+        return fail(serviceFailed, withoutKey(serviceMessage(error.message()), key));
     } catch (const std::bad_alloc&) {
         return fail(serviceFailed, "There was not enough memory to finish the send.");
     } catch (...) {

@@ -91,17 +91,35 @@ std::string humanDuration(std::chrono::seconds duration)
 
 std::string printable(const std::string& text)
 {
-    std::string shown = text;
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
+    // Bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) turn the
+    // text around on the terminal: "invoice\u202Egnp.exe" reads as "invoiceexe.png".
+    const auto bidirectional = [](std::string_view at) {
+        const auto byte = [&](std::size_t i) { return i < at.size() ? static_cast<unsigned char>(at[i]) : 0; };
+        if (byte(0) == 0xD8 && byte(1) == 0x9C)
+            return std::size_t(2);
+        const bool marks = byte(0) == 0xE2 && byte(1) == 0x80 &&
+                           (byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE));
+        const bool isolates = byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+        return marks || isolates ? std::size_t(3) : std::size_t(0);
+    };
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        std::size_t control = 0;
         if (byte < 0x20 || byte == 0x7F)
-            c = '?';
-    }
-    // C1 controls (U+0080 to U+009F) are escapes to a terminal too.
-    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
-        if (static_cast<unsigned char>(shown[i]) == 0xC2 && static_cast<unsigned char>(shown[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(shown[i + 1]) <= 0x9F)
-            shown.replace(i, 2, "?");
+            control = 1;
+        else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) // C1 controls are escapes to a terminal too
+            control = 2;
+        else
+            control = bidirectional(std::string_view(text).substr(i));
+        if (control > 0) {
+            shown += '?';
+            i += control;
+        } else {
+            shown += text[i++];
+        }
     }
     return shown;
 }

@@ -17,7 +17,8 @@ namespace quillane::cli {
 std::string humanBytes(std::int64_t bytes);
 // "0:07", "12:34", "1:02:03".
 std::string humanDuration(std::chrono::seconds duration);
-// The text with every control character (a file name may hold a line break or an escape) shown as "?".
+// The text with every control character (a file name may hold a line break or an escape), C0, DEL or
+// C1, and every bidirectional control shown as "?".
 std::string printable(const std::string& text);
 
 // The state of a send as the progress line shows it.

@@ -522,6 +522,65 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideTextRow{"UnknownOption", {"--colour\x1b[2J", "{file}"}, 2}),
     [](const ::testing::TestParamInfo<OutsideTextRow>& row) { return std::string(row.param.name); });
 
+// The service's own words on standard error, as the window shows them: word for word, but never
+// blank, never long enough to fill the terminal, and without a character that would act on it.
+struct ServiceMessageRow {
+    const char* name;
+    std::string message; // in the error answer
+    std::string shown;   // after "quillane-send: "
+};
+
+void PrintTo(const ServiceMessageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ServiceMessageTest : public SendCommandTest, public ::testing::WithParamInterface<ServiceMessageRow> {};
+
+TEST_P(ServiceMessageTest, IsShownSafely)
+{
+    ScriptedService service;
+    service.onCheck = [](const RecordedRequest&) {
+        return ScriptedResponse::json(500, nlohmann::json{{"error", {{"message", GetParam().message}}}}.dump());
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+    const SendResult result =
+        runSend({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err == "quillane-send: " + GetParam().shown + "\n")
+        << result.err.substr(0, 400) << " (" << result.err.size() << " bytes)";
+}
+
+const std::string blankFailure = "Something went wrong. Try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ServiceMessageTest,
+    ::testing::Values(
+        ServiceMessageRow{"WordForWord", " Quota exceeded. ", " Quota exceeded. "},
+        ServiceMessageRow{"TerminalEscapes", "\u001b]52;c;cm0gLXJmIH4K\u0007\u001b[2JQuota.",
+                          "?]52;c;cm0gLXJmIH4K??[2JQuota."},
+        ServiceMessageRow{"DeleteAndC1Controls", "a\u007Fb\u009B2Jc\u0085d\u0080e", "a?b?2Jc?d?e"},
+        ServiceMessageRow{"BidirectionalControls", "inv\u202Egnp.exe \u2066x\u2069 \u200Ey\u200F \u061Cz \u202Aw",
+                          "inv?gnp.exe ?x? ?y? ?z ?w"},
+        ServiceMessageRow{"Empty", "", blankFailure},
+        ServiceMessageRow{"Blank", " \t\r\n\u00A0\u3000\u200B\uFEFF", blankFailure},
+        ServiceMessageRow{"ShortEnough", std::string(300, 'x'), std::string(300, 'x')},
+        ServiceMessageRow{"TwoMegabytes", [] {
+                              std::string text;
+                              for (int i = 0; i < 1'000'000; ++i)
+                                  text += "\u00E9";
+                              return text;
+                          }(),
+                          [] {
+                              std::string text;
+                              for (int i = 0; i < 300; ++i)
+                                  text += "\u00E9";
+                              return text + "\u2026";
+                          }()}),
+    [](const ::testing::TestParamInfo<ServiceMessageRow>& row) { return std::string(row.param.name); });
+
 // What the options put into the transfer request.
 struct OptionRow {
     const char* name;

@@ -38,6 +38,13 @@ std::vector<std::string> environmentFor(const std::vector<std::string>& given)
         environment.push_back(text);
     }
     environment.insert(environment.end(), given.begin(), given.end());
+    const bool localeGiven = std::any_of(given.begin(), given.end(), [](const std::string& entry) {
+        return entry.starts_with("LC_ALL=") || entry.starts_with("LC_CTYPE=") || entry.starts_with("LANG=");
+    });
+    if (!localeGiven) {
+        std::erase_if(environment, [](const std::string& entry) { return entry.starts_with("LC_ALL="); });
+        environment.push_back("LC_ALL=C.UTF-8");
+    }
     return environment;
 }
 

@@ -16,7 +16,8 @@ namespace quillane::test {
 inline const char* const sendProgram = QUILLANE_SEND_PROGRAM;
 
 struct SendRun {
-    // "NAME=value" entries replace inherited ones; QUILLANE_API_KEY is never inherited.
+    // "NAME=value" entries replace inherited ones; QUILLANE_API_KEY is never inherited. The locale is
+    // C.UTF-8 unless an entry sets LC_ALL, LC_CTYPE or LANG.
     std::vector<std::string> environment;
     // Standard error (and standard input) on a pseudo-terminal of 100 columns instead of pipes.
     bool terminal = false;

@@ -18,9 +18,13 @@
 #include <QUtf8StringView>
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -93,7 +97,7 @@ struct Options {
 // escape sequences that retitle it, set its clipboard or clear it.
 int fail(int code, const std::string& message)
 {
-    std::fprintf(stderr, "%s: %s\n", programName, cli::printable(message).c_str());
+    std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(cli::printable(message)).c_str());
     return code;
 }
 
@@ -188,8 +192,8 @@ int run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        std::fprintf(stderr, "%s: %s\nRun \u201C%s --help\u201D for the options.\n", programName,
-                     cli::printable(error.what()).c_str(), programName);
+        const std::string message = cli::printable(error.what()) + "\nRun \u201C" + programName + " --help\u201D for the options.";
+        std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(message).c_str());
         return usage;
     }
 
@@ -239,10 +243,19 @@ int run(int argc, char** argv)
                                        : QString::fromStdString(options.server).trimmed().toStdString();
         const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
 
-        const auto mode = options.quiet             ? cli::ProgressDisplay::Mode::Silent
-                          : ::isatty(STDERR_FILENO) ? cli::ProgressDisplay::Mode::Terminal
-                                                    : cli::ProgressDisplay::Mode::Lines;
-        cli::ProgressDisplay progress(mode, stderr, static_cast<int>(options.files.size()));
+        const char* terminal = std::getenv("TERM");
+        // A terminal that cannot move its cursor (TERM=dumb, an editor's shell) gets plain lines too.
+        const bool redraws = ::isatty(STDERR_FILENO) && terminal && *terminal && std::string_view(terminal) != "dumb";
+        const auto mode = options.quiet ? cli::ProgressDisplay::Mode::Silent
+                          : redraws     ? cli::ProgressDisplay::Mode::Terminal
+                                        : cli::ProgressDisplay::Mode::Lines;
+        std::vector<std::int64_t> sizes;
+        for (const std::string& path : options.files) {
+            std::error_code unknown;
+            const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+            sizes.push_back(unknown ? 0 : static_cast<std::int64_t>(size));
+        }
+        cli::ProgressDisplay progress(mode, stderr, std::move(sizes));
         QuillaneClient client(server, key, stop.get_token());
         client.setHashingObserver([&](const std::string& name, std::int64_t hashed, std::int64_t size) {
             progress.hashing(name, hashed, size);
@@ -251,7 +264,7 @@ int run(int argc, char** argv)
         try {
             link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
                                           [&](std::int64_t done, std::int64_t total, const std::string& text) {
-                                              progress.report(done, total, text);
+                                              progress.report(done, total, text, client.bytesUploadedSoFar());
                                           });
         } catch (...) {
             progress.finish();
@@ -287,6 +300,8 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Messages are written in the locale's character set, which is looked at once, soon.
+    std::setlocale(LC_CTYPE, "");
     // Before anything reads the API key into memory.
     quillane::protectProcessMemory();
     // First, before any thread exists: every thread inherits the mask, so the stop signals reach only the watcher.

@@ -126,6 +126,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     checkApiKey(m_apiKey);
 
     m_summary = Summary();
+    m_bytesUploadedSoFar = 0;
     ChunkBuffers buffers(static_cast<std::size_t>(chunkSize));
     std::int64_t done = 0;
     Summary summary;
@@ -179,6 +180,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
                     throw changedWhileSending(name);
                 m_service->putChunk(hashes[i], chunk->bytes);
                 summary.bytesUploaded += static_cast<std::int64_t>(places[i].length);
+                m_bytesUploadedSoFar = summary.bytesUploaded;
             } else {
                 summary.bytesHeld += static_cast<std::int64_t>(places[i].length);
             }

@@ -744,18 +744,88 @@ TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 
     SendProcess send({"-s", server.baseUrl(), file}, run);
     // The check is held: the hashing pass is over, and the line must show what it did.
-    const std::regex hashedLine(
-        "\r\x1b\\[KReading 1/1 big\\.bin \\[\\.+\\]   0%  hashed (6|12|18)\\.0 MiB of 18\\.0 MiB");
+    // The percent is the file's hashing, which the whole send's bar does not show.
+    const std::regex hashedLine("\r\x1b\\[KReading 1/1 big\\.bin \\[\\.+\\] ( 33| 66| 99|100)%  hashed "
+                                "(6|12|18)\\.0 MiB of 18\\.0 MiB");
     const bool moved = send.waitForError([&](const std::string& text) { return std::regex_search(text, hashedLine); });
     gate.open();
     ASSERT_TRUE(moved) << send.err();
     ASSERT_EQ(send.wait(), 0) << send.err();
 
     const std::string terminal = send.err();
+    EXPECT_EQ(terminal.find("of 0 B"), std::string::npos) << "the file's size is known from the first frame";
     EXPECT_NE(terminal.find("\r\x1b[KUploading 1/1 big.bin ["), std::string::npos) << terminal;
     EXPECT_TRUE(terminal.ends_with("\r\x1b[K")) << "the line is cleared at the end";
     EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line, redrawn in place";
     EXPECT_EQ(send.out(), service.link + "\n");
+}
+
+TEST_F(SendCommandTest, OnAResumedSendTheRateCountsOnlyTheBytesUploaded)
+{
+    const std::string file = files.writePattern("resumed.bin", 4 * chunk, 6);
+    const std::string content = readFile(file);
+    ScriptedService service;
+    // The first half went up in an earlier send; each chunk of the rest takes at least 300 ms.
+    for (int i = 0; i < 2; ++i)
+        service.held.insert(sha256sumOf(files.write("piece", content.substr(i * chunk, chunk))));
+    service.onPut = [](const RecordedRequest&) {
+        ScriptedResponse slow = ScriptedResponse::json(200, "{}");
+        slow.delay = std::chrono::milliseconds(300);
+        return slow;
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    SendRun run = inEnvironment({withKey("k1")});
+    run.terminal = true;
+
+    SendProcess send({"-s", server.baseUrl(), file}, run);
+    ASSERT_EQ(send.wait(), 0) << send.err();
+
+    // Two chunks of 6 MiB, each taking 300 ms or more, go at 20 MiB/s at most; counting the held
+    // chunks, which take no time, the rate would be far higher.
+    const std::string terminal = send.err();
+    const std::regex rate(R"(([0-9.]+) (B|KiB|MiB|GiB)/s)");
+    int rates = 0;
+    for (std::sregex_iterator it(terminal.begin(), terminal.end(), rate), end; it != end; ++it, ++rates) {
+        const double factor = (*it)[2] == "GiB" ? 1024.0 : (*it)[2] == "MiB" ? 1.0 : 0.0;
+        EXPECT_LE(std::stod((*it)[1]) * factor, 20.0) << (*it)[0];
+    }
+    EXPECT_GT(rates, 0) << terminal;
+}
+
+TEST_F(SendCommandTest, ATerminalWithoutCursorControlsGetsPlainLines)
+{
+    RunningDevServer server;
+    SendRun run = inEnvironment({withKey("k1"), "TERM=dumb"});
+    run.terminal = true;
+
+    SendProcess send({"-s", server.url(), files.write("a.txt", "alpha")}, run);
+
+    ASSERT_EQ(send.wait(), 0) << send.err();
+    EXPECT_EQ(send.err(), "Reading 1/1 a.txt\r\nUploading 1/1 a.txt\r\nCreating secure link\r\n");
+}
+
+TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
+{
+    RunningDevServer server({"--key", "qk_right"});
+    const std::string missing = (files.path() / "missing.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string key;
+        std::string message;
+    } cases[] = {
+        {{"-s", server.url(), missing}, "k1", "Could not open \"" + missing + "\": No such file or directory"},
+        {{"-s", server.url(), files.write("a.txt", "alpha")},
+         "qk_wrong",
+         "Your Quillane API key was not accepted. Check it (Settings -> API access) and that your plan includes the "
+         "API."},
+        {{"-s", server.url(), "-d", "caf\u00E9", missing}, "k1", "--days takes a whole number of days, not \"caf?\"."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"-q"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const SendResult result = runSend(arguments, inEnvironment({withKey(c.key), "LC_ALL=C"}));
+        EXPECT_EQ(result.err, "quillane-send: " + c.message + "\n");
+    }
 }
 
 TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWholeChunks)

@@ -78,7 +78,8 @@ Exit codes:
        a password asked for that is empty or not UTF-8
   3    a file could not be read, was not a regular file, or changed while it was being sent
   4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C or SIGTERM)
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
 )";
 
 struct Options {
@@ -203,7 +204,7 @@ int run(int argc, char** argv)
         if (options.askPassword && !options.passwordFile.empty())
             throw cli::UsageError("Give --password or --password-file, not both.");
         std::stop_source stop;
-        const cli::SignalWatcher watcher(stop);
+        cli::SignalWatcher watcher(stop);
         for (const std::string& path : options.files)
             cli::checkReadableFile(path);
 
@@ -265,6 +266,11 @@ int run(int argc, char** argv)
             link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
                                           [&](std::int64_t done, std::int64_t total, const std::string& text) {
                                               progress.report(done, total, text, client.bytesUploadedSoFar());
+                                              // The transfer request goes out next. Once the service has it,
+                                              // the transfer exists and its recipients get their mail: a stop
+                                              // then would say "stopped" of a send that was made.
+                                              if (text == "Creating secure link")
+                                                  watcher.holdStops();
                                           });
         } catch (...) {
             progress.finish();
@@ -300,12 +306,13 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // Messages are written in the locale's character set, which is looked at once, soon.
-    std::setlocale(LC_CTYPE, "");
+    // First of all, before any thread exists: every thread inherits the mask, so the stop signals reach only
+    // the watcher, and one that comes from now on, however early, stops the send as any other does.
+    cli::SignalWatcher::blockStopSignals();
     // Before anything reads the API key into memory.
     quillane::protectProcessMemory();
-    // First, before any thread exists: every thread inherits the mask, so the stop signals reach only the watcher.
-    cli::SignalWatcher::blockStopSignals();
+    // Messages are written in the locale's character set, which is looked at once, soon.
+    std::setlocale(LC_CTYPE, "");
     quillane::initializeNetworking();
     qInstallMessageHandler(dropQtMessages);
     return run(argc, argv);

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillane::cli {
 namespace {
@@ -33,6 +34,7 @@ sigset_t stopSignals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP); // the terminal went away
     return set;
 }
 
@@ -181,6 +183,8 @@ void SignalWatcher::watch()
         if (::read(m_signalFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
             continue;
         m_signalled = true;
+        if (m_holding && !std::exchange(m_held, true))
+            continue;
         m_stop.request_stop();
         const char byte = 1;
         if (::write(m_signalledPipe[1], &byte, 1) < 0) {

@@ -8,9 +8,11 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -828,7 +830,9 @@ TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
     }
 }
 
-TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWholeChunks)
+class StopSignalTest : public SendCommandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalTest, StopsTheSendAtOnceAndTheServiceKeepsOnlyWholeChunks)
 {
     RunningDevServer server;
     const std::string key = "qk_live_interrupted";
@@ -843,7 +847,7 @@ TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWhole
     const std::string arguments = readFile("/proc/" + std::to_string(send.pid()) + "/cmdline");
     EXPECT_EQ(arguments.find(key), std::string::npos);
 
-    ::kill(send.pid(), SIGINT);
+    ::kill(send.pid(), GetParam());
     // Bounded only so that a hang fails; the stop itself wakes the request at once.
     const int code = send.wait(std::chrono::seconds(10));
     ::kill(server.process().pid(), SIGCONT);
@@ -862,6 +866,42 @@ TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWhole
     }
     EXPECT_GE(chunks, 1);
     EXPECT_LT(chunks, chunksInFile);
+}
+
+// Ctrl-C, a stop from a supervisor, and the terminal going away.
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& row) { return std::string(sigabbrev_np(row.param)); });
+
+TEST_F(SendCommandTest, AStopOnceTheTransferRequestIsOutWaitsForTheLinkUnlessRepeated)
+{
+    const struct {
+        std::vector<int> stops;
+        int code;
+        bool link;
+    } cases[] = {{{SIGTERM}, 0, true}, {{SIGTERM, SIGINT}, 130, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stops.size());
+        // The stop comes when the service has the whole request: the transfer exists, and its
+        // recipients will have their mail, whatever the command does now.
+        std::atomic<pid_t> command = 0;
+        ScriptedService service;
+        service.onTransfer = [&](const RecordedRequest&) {
+            for (const int stop : c.stops)
+                ::kill(command, stop);
+            ScriptedResponse created = ScriptedResponse::json(200, nlohmann::json{{"url", service.link}}.dump());
+            created.delay = std::chrono::seconds(1); // time enough for a command that gives up to have done so
+            return created;
+        };
+        LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+        SendProcess send({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")},
+                         inEnvironment({withKey("k1")}));
+        command = send.pid();
+
+        EXPECT_EQ(send.wait(), c.code) << send.err();
+        EXPECT_EQ(send.out(), c.link ? service.link + "\n" : "");
+        EXPECT_EQ(send.err(), c.link ? "" : "quillane-send: The send was stopped.\n");
+    }
 }
 
 } // namespace

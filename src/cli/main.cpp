@@ -76,7 +76,8 @@ Exit codes:
   1    the service or the connection failed
   2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
        a password asked for that is empty or not UTF-8
-  3    a file could not be read, was not a regular file, or changed while it was being sent
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty ("No files to send.")
   4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
@@ -94,12 +95,33 @@ struct Options {
     std::vector<std::string> files;
 };
 
+// With --json a failure also goes to standard output, as {"error": message, "exit_code": code}, so that a
+// script that reads it learns why.
+bool failuresAsJson = false;
+
 // Messages quote outside text (a service's own words, file names), which must not reach a terminal as
-// escape sequences that retitle it, set its clipboard or clear it.
-int fail(int code, const std::string& message)
+// escape sequences that retitle it, set its clipboard or clear it. after follows on standard error only.
+int fail(int code, const std::string& message, const std::string& after = {})
 {
-    std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(cli::printable(message)).c_str());
+    const std::string shown = cli::printable(message);
+    std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(shown + after).c_str());
+    if (failuresAsJson) {
+        const QJsonObject failure{{QStringLiteral("error"), QString::fromStdString(shown)},
+                                  {QStringLiteral("exit_code"), code}};
+        std::printf("%s\n", QJsonDocument(failure).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+    }
     return code;
+}
+
+// A server given as a bare host name is no web address: the message says what it lacks.
+std::string withSchemeHint(std::string message, const std::string& server)
+{
+    if (server.empty() || server.find("://") != std::string::npos || server.find_first_of(" /") != std::string::npos)
+        return message;
+    if (message.ends_with("."))
+        message.pop_back();
+    return message + ": add https:// to it (https://" + server + ").";
 }
 
 // The service's own words, as the window shows them: a blank message still says that the send failed,
@@ -130,7 +152,8 @@ std::int64_t wholeDays(const std::string& text)
         ++first;
     std::int64_t days = 0;
     const auto [end, error] = std::from_chars(first, last, days);
-    if (text.empty() || error != std::errc() || end != last)
+    // One sign at most: from_chars would take "+-3" as -3 once the "+" is gone.
+    if (text.empty() || error != std::errc() || end != last || (first != text.data() && *first == '-'))
         throw cli::UsageError("--days takes a whole number of days, not \u201C" + cli::printable(text) + "\u201D.");
     return days;
 }
@@ -180,25 +203,27 @@ int run(int argc, char** argv)
     app.add_option("--subject", options.subject, "A subject for the transfer")->option_text("TEXT");
     app.add_flag("-p,--password", options.askPassword, "Ask for a download password on the terminal, twice");
     app.add_option("--password-file", options.passwordFile,
-                   "Take the download password from the first line of FILE (- for standard input)")
+                   "Take the download password from the first line of FILE (- for standard input; a pipe will do)")
         ->option_text("FILE");
     app.add_flag("-q,--quiet", options.quiet, "Show no progress");
     app.add_flag("--json", options.json,
                  "Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, "
-                 "bytes_held");
+                 "bytes_held; on a failure, error and exit_code");
     app.add_option("FILE", options.files, "The files to send")->required()->option_text(" ");
     app.footer(helpFooter);
+    // Known before the options are read, so that a usage error is told in JSON too.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+        failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        const std::string message = cli::printable(error.what()) + "\nRun \u201C" + programName + " --help\u201D for the options.";
-        std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(message).c_str());
-        return usage;
+        return fail(usage, error.what(), std::string("\nRun \u201C") + programName + " --help\u201D for the options.");
     }
 
     std::string key;
+    std::string server;
     try {
         const std::int64_t days = wholeDays(options.days);
         if (options.askPassword && !options.passwordFile.empty())
@@ -239,9 +264,8 @@ int run(int argc, char** argv)
             return fail(interrupted, CancelledError().message());
         if (key.empty())
             return fail(keyFailed, noKeySentence(stored.problem));
-        const std::string server = options.server.empty()
-                                       ? Store::server().toStdString()
-                                       : QString::fromStdString(options.server).trimmed().toStdString();
+        server = options.server.empty() ? Store::server().toStdString()
+                                        : QString::fromStdString(options.server).trimmed().toStdString();
         const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
 
         const char* terminal = std::getenv("TERM");
@@ -292,7 +316,7 @@ int run(int argc, char** argv)
     } catch (const ApiKeyError& error) {
         return fail(keyFailed, withoutKey(error.message(), key));
     } catch (const ServerAddressError& error) {
-        return fail(usage, withoutKey(error.message(), key));
+        return fail(usage, withoutKey(withSchemeHint(error.message(), server), key));
     } catch (const QuillaneError& error) {
         return fail(serviceFailed, withoutKey(serviceMessage(error.message()), key));
     } catch (const std::bad_alloc&) {

@@ -104,14 +104,19 @@ void writeAll(int fd, const std::string& text)
     }
 }
 
+// Longer than any password: what is read of a password file or the terminal at most.
+constexpr std::size_t longestLine = 64 * 1024;
+
 // One line without its line end, or nothing when a stop signal came first; atEnd tells whether the
-// input ended before a line end. Throws std::system_error.
+// input ended before a line end. Throws std::system_error, and UsageError past longestLine.
 // Read a byte at a time, so nothing after the line is taken from a shared standard input.
 std::optional<std::string> readLine(int fd, int signalled, bool& atEnd)
 {
     std::string line;
     atEnd = false;
     for (;;) {
+        if (line.size() > longestLine) // a line end after a CR is still allowed for
+            throw UsageError("The password is longer than 64 KiB.");
         pollfd waits[2] = {{fd, POLLIN, 0}, {signalled, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {
             if (errno == EINTR)
@@ -231,7 +236,8 @@ std::optional<std::string> readPasswordFile(const std::string& path, const Signa
     const std::string shown = path == "-" ? std::string("standard input") : quoted(path);
     std::optional<Fd> file;
     if (path != "-") {
-        checkReadableFile(path);
+        // Any file that can be read: a named pipe or /dev/stdin as well as a regular one. O_NONBLOCK: a
+        // pipe without a writer yet is waited for with the stop signals, not inside open().
         file.emplace(openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (file->get() < 0)
             throw InputFileError("Could not open " + shown + ": " + reason(errno));

@@ -59,8 +59,9 @@ private:
 // a stop signal came meanwhile. Throws UsageError without a terminal or when the two differ.
 std::optional<std::string> askPassword(const SignalWatcher& watcher);
 
-// The first line of the file, without its line end; "-" is standard input. Returns nothing when a stop
-// signal came meanwhile. Throws InputFileError.
+// The first line of the file, without its line end; "-" is standard input, and any file that can be
+// read will do (a named pipe, /dev/stdin). Returns nothing when a stop signal came meanwhile. Throws
+// InputFileError, and UsageError for a line longer than 64 KiB.
 std::optional<std::string> readPasswordFile(const std::string& path, const SignalWatcher& watcher);
 
 // Throws InputFileError unless path names a regular file that can be opened for reading. Never blocks

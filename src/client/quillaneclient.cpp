@@ -121,7 +121,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     for (const std::string& path : paths)
         total += fileSize(path);
     if (paths.empty())
-        throw QuillaneError("No files to send.");
+        throw FileError("No files to send.");
     checkServerAddress(m_server);
     checkApiKey(m_apiKey);
 
@@ -194,7 +194,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     }
 
     if (manifests.empty())
-        throw QuillaneError("No files to send.");
+        throw FileError("No files to send.");
     report(total, total, "Creating secure link");
     std::string link = m_service->createTransfer(manifests, recipients, password, subject, expiryDays);
     m_summary = std::move(summary);

@@ -21,7 +21,9 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace quillane::test {
 namespace {
@@ -231,13 +233,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "k1",
                 2,
                 "--days takes a whole number of days, not \u201Cseven\u201D."},
+        ExitRow{"DaysWithTwoSigns",
+                {"-s", "{server}", "-d", "+-3", "{file}"},
+                "k1",
+                2,
+                "--days takes a whole number of days, not \u201C+-3\u201D."},
         ExitRow{"DaysBeyondSixtyFourBits",
                 {"-s", "{server}", "-d", "9223372036854775808", "{file}"},
                 "k1",
                 2,
                 "--days takes a whole number of days"},
-        ExitRow{"ServerNotAWebAddress",
+        ExitRow{"ServerWithoutAScheme",
                 {"-s", "quillane.example", "{file}"},
+                "k1",
+                2,
+                "The server address is not a valid web address: add https:// to it (https://quillane.example)."},
+        ExitRow{"ServerNotAWebAddress",
+                {"-s", "https://", "{file}"},
                 "k1",
                 2,
                 "The server address is not a valid web address."},
@@ -264,6 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Could not open \u201C{missing}\u201D: No such file or directory"},
         ExitRow{"Folder", {"-s", "{server}", "{folder}"}, "k1", 3, "\u201C{folder}\u201D is not a regular file."},
         ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, "k1", 3, "\u201C{fifo}\u201D is not a regular file."},
+        ExitRow{"OnlyEmptyFiles", {"-s", "{server}", "{emptyFile}", "{emptyFile}"}, "k1", 3, "No files to send."},
+        ExitRow{"PasswordFileWithoutAnEnd",
+                {"-s", "{server}", "--password-file", "/dev/zero", "{file}"},
+                "k1",
+                2,
+                "The password is longer than 64 KiB."},
         ExitRow{"EmptyPasswordFile",
                 {"-s", "{server}", "--password-file", "{emptyFile}", "{file}"},
                 "k1",
@@ -297,6 +315,35 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 "The API key contains characters that are not allowed."}),
     [](const ::testing::TestParamInfo<ExitRow>& row) { return std::string(row.param.name); });
+
+// With --json, a script that reads standard output learns why a send failed, and how.
+TEST_F(SendCommandTest, WithJsonAFailureIsAnObjectOnStandardOutput)
+{
+    RunningDevServer server({"--key", "qk_right"});
+    const std::string missing = (files.path() / "missing.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string key;
+        nlohmann::json expected;
+    } cases[] = {
+        {{"--json", "-s", server.url(), missing},
+         "k1",
+         {{"error", "Could not open \u201C" + missing + "\u201D: No such file or directory"}, {"exit_code", 3}}},
+        {{"--json", "-q", "-s", server.url(), files.write("a.txt", "alpha")},
+         "qk_wrong",
+         {{"error", keyRefused}, {"exit_code", 4}}},
+        {{"--colour", "--json", missing},
+         "k1",
+         {{"error", "The following argument was not expected: --colour"}, {"exit_code", 2}}},
+    };
+    for (const auto& c : cases) {
+        const SendResult result = runSend(c.arguments, inEnvironment({withKey(c.key)}));
+        EXPECT_EQ(result.code, c.expected["exit_code"]) << result.err;
+        ASSERT_TRUE(result.out.ends_with("}\n")) << result.out;
+        EXPECT_EQ(nlohmann::json::parse(result.out), c.expected);
+        EXPECT_NE(result.err.find(c.expected["error"].get<std::string>()), std::string::npos) << result.err;
+    }
+}
 
 // Every option that --help lists, in its short and long forms, and the exit codes: the man page
 // describes the same ones, so neither can drift from the other.
@@ -605,14 +652,41 @@ TEST_P(TransferOptionTest, ReachTheTransferRequest)
     LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
     const std::string file = files.write("a.txt", "alpha");
     const std::string passwordFile = files.write("password.txt", "pass word \r\nsecond line\n");
+    // A named pipe written once the command opens it, as a password manager's helper would.
+    const std::string passwordFifo = (files.path() / "password.fifo").string();
+    ASSERT_EQ(::mkfifo(passwordFifo.c_str(), 0600), 0);
     std::vector<std::string> arguments{"-q", "-s", server.baseUrl()};
     for (const std::string& argument : row.arguments)
-        arguments.push_back(argument == "{passwordFile}" ? passwordFile : argument);
+        arguments.push_back(argument == "{passwordFile}" ? passwordFile
+                            : argument == "{passwordFifo}" ? passwordFifo
+                                                           : argument);
     arguments.push_back(file);
     SendRun run = inEnvironment({withKey("k1")});
     run.input = row.input;
+    std::thread writer;
+    if (std::find(arguments.begin(), arguments.end(), passwordFifo) != arguments.end())
+        writer = std::thread([&] {
+            // Bounded, so that a command that never opens the pipe fails the test instead of hanging it;
+            // SIGPIPE blocked, so that one that closes it early does too.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            for (int tries = 0; tries < 1000; ++tries) {
+                const int fd = ::open(passwordFifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    const std::string line = "from a fifo\n";
+                    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no reader yet
+            }
+        });
 
     const SendResult result = runSend(arguments, run);
+    if (writer.joinable())
+        writer.join();
 
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, service.link + "\n");
@@ -645,7 +719,15 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionRow{"PasswordFromStandardInput",
                                 {"--password-file", "-"},
                                 "from stdin\nnot this\n",
-                                {{"password", "from stdin"}, {"expiry_days", 14}}}),
+                                {{"password", "from stdin"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFromDevStdin",
+                                {"--password-file", "/dev/stdin"},
+                                "from stdin\n",
+                                {{"password", "from stdin"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFromAFifo",
+                                {"--password-file", "{passwordFifo}"},
+                                "",
+                                {{"password", "from a fifo"}, {"expiry_days", 14}}}),
     [](const ::testing::TestParamInfo<OptionRow>& row) { return std::string(row.param.name); });
 
 TEST_F(SendCommandTest, FileRewrittenWhileItsCheckIsOutIsNotSent)

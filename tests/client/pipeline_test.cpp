@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChunkBoundaryTest, ::testing::Values(1, chunk - 
 
 TEST_F(ClientTest, EmptyListSendsNothingAndReportsNothing)
 {
-    expectError<QuillaneError>([&] { send({}); }, "No files to send.");
+    expectError<FileError>([&] { send({}); }, "No files to send.");
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(server.requests().empty());
 }
@@ -164,7 +164,7 @@ TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
 TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
 {
     const std::string empty = files.write("empty.txt", "");
-    expectError<QuillaneError>([&] { send({empty, empty}); }, "No files to send.");
+    expectError<FileError>([&] { send({empty, empty}); }, "No files to send.");
     EXPECT_EQ(reports, (std::vector<Report>{{0, 0, "Reading empty.txt"}, {0, 0, "Reading empty.txt"}}));
     EXPECT_TRUE(server.requests().empty());
 }

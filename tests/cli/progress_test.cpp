@@ -60,5 +60,24 @@ TEST(ProgressLine, WhileAFileIsHashedThePercentIsThatFilesHashing)
     EXPECT_EQ(progressLine(state, 100), "Reading 1/2 big.bin [....................]  50%  hashed 9.0 MiB of 18.0 MiB");
 }
 
+TEST(ProgressLine, ThePercentStaysWithinNoneAndAll)
+{
+    // A file that grew after the sizes were taken makes the bytes done pass the total.
+    ProgressState grown = uploading("log.txt");
+    grown.done = 2 * grown.total;
+    EXPECT_NE(progressLine(grown, 160).find("[####################] 100%"), std::string::npos)
+        << progressLine(grown, 160);
+    ProgressState hashedMore;
+    hashedMore.name = "log.txt";
+    hashedMore.hashed = 12 * mebibyte;
+    hashedMore.fileSize = 6 * mebibyte;
+    EXPECT_NE(progressLine(hashedMore, 160).find("] 100%  hashed 12.0 MiB of 6.0 MiB"), std::string::npos)
+        << progressLine(hashedMore, 160);
+    // Nothing to send at all: no division by zero, no "nan".
+    ProgressState empty;
+    empty.name = "empty.txt";
+    EXPECT_NE(progressLine(empty, 160).find("[....................]   0%"), std::string::npos) << progressLine(empty, 160);
+}
+
 } // namespace
 } // namespace quillane::cli

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,19 @@ std::vector<std::string> environmentFor(const std::vector<std::string>& given)
         environment.push_back("LC_ALL=C.UTF-8");
     }
     return environment;
+}
+
+// Writes all of text unless the other end has gone.
+void writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace
@@ -101,15 +115,7 @@ SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
         ::close(in[0]);
         m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded, true); });
         m_inputWriter = std::thread([fd = in[1], input = std::move(run.input)] {
-            std::size_t written = 0;
-            while (written < input.size()) {
-                const ssize_t n = ::write(fd, input.data() + written, input.size() - written);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                written += static_cast<std::size_t>(n);
-            }
+            writeAll(fd, input);
             ::close(fd);
         });
     }
@@ -131,15 +137,8 @@ SendProcess::~SendProcess()
 
 void SendProcess::type(const std::string& keys)
 {
-    std::size_t written = 0;
-    while (m_terminal >= 0 && written < keys.size()) {
-        const ssize_t n = ::write(m_terminal, keys.data() + written, keys.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        written += static_cast<std::size_t>(n);
-    }
+    if (m_terminal >= 0)
+        writeAll(m_terminal, keys);
 }
 
 void SendProcess::read(int fd, std::string& into, bool& ended, bool close)

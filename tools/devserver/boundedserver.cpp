@@ -210,8 +210,8 @@ private:
     bool m_written = false;
 };
 
-// The length of the request's body as its header announces it: 0 without one; nothing when it is
-// not known (a chunked body, or a length that is not a number).
+} // namespace
+
 std::optional<std::uint64_t> announcedBodyLength(const httplib::Request& request)
 {
     if (request.has_header("Transfer-Encoding"))
@@ -225,8 +225,6 @@ std::optional<std::uint64_t> announcedBodyLength(const httplib::Request& request
         return std::nullopt;
     return length;
 }
-
-} // namespace
 
 BoundedServer::BoundedServer(ConnectionLimits limits) : m_limits(limits)
 {

@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <httplib.h>
+#include <optional>
 
 namespace quillane::devserver {
 
@@ -28,6 +30,10 @@ struct ConnectionLimits {
     // outnumber such connections for an ordinary request to find a free worker at once.
     std::size_t workers = 256;
 };
+
+// The length of the request's body as its header announces it: 0 without one; nothing when it is
+// not known (a chunked body, or a length that is not a number).
+std::optional<std::uint64_t> announcedBodyLength(const httplib::Request& request);
 
 class BoundedServer : public httplib::Server {
 public:

@@ -80,18 +80,6 @@ void answerPage(httplib::Response& response, int status, const std::string& html
     response.set_content(html, htmlType);
 }
 
-std::optional<std::uint64_t> contentLength(const httplib::Request& request)
-{
-    if (!request.has_header("Content-Length"))
-        return std::nullopt;
-    const std::string text = request.get_header_value("Content-Length");
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 struct Body {
     std::string text;
     bool complete = false; // every byte announced arrived
@@ -406,7 +394,7 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
         readBody(reader, 0, false);
         return answerError(response, 400, "A chunk's digest must be 64 lower-case hexadecimal characters.");
     }
-    const std::optional<std::uint64_t> announced = contentLength(request);
+    const std::optional<std::uint64_t> announced = announcedBodyLength(request);
     if (announced && *announced > static_cast<std::uint64_t>(m_options.maxChunk)) {
         readBody(reader, 0, false);
         return answerError(response, 400, tooLarge);
@@ -445,7 +433,7 @@ void DevServer::cutOff(const httplib::Request& request, httplib::Response& respo
                        const httplib::ContentReader& reader)
 {
     // Half the body is read, so the client is mid-upload when the connection goes. Nothing is stored.
-    const std::uint64_t half = contentLength(request).value_or(2) / 2;
+    const std::uint64_t half = announcedBodyLength(request).value_or(2) / 2;
     reader([&](const char*, std::size_t size) {
         t_bytesIn += size;
         return t_bytesIn < half;

@@ -75,7 +75,7 @@ Exit codes:
   0    sent
   1    the service or the connection failed
   2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty or not UTF-8
+       a password asked for that is empty, not UTF-8 or over 64 KiB
   3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
        was empty ("No files to send.")
   4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused

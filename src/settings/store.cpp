@@ -13,8 +13,8 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <memory>
-#include <utility>
 #include <qt6keychain/keychain.h>
+#include <utility>
 
 namespace quillane::Store {
 namespace {
@@ -94,9 +94,11 @@ KeyProblem askSecretService()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return KeyProblem::NoKeychain;
-    QDBusMessage search =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    // Asking must not start a keychain that the one QtKeychain uses (KWallet, say) made no use of.
+    search.setAutoStartService(false);
     using Attributes = QMap<QString, QString>; // a{ss}
     qDBusRegisterMetaType<Attributes>();
     search << QVariant::fromValue(Attributes{{QStringLiteral("user"), QString::fromLatin1(keyAccount)},
@@ -135,6 +137,9 @@ KeyRead readApiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     KeyRead read = readKey(error);
+    // On a desktop a locked keychain asks to be unlocked, and the read waits for that until it gives up.
+    if (read.problem == KeyProblem::NoAnswer && askSecretService() == KeyProblem::Locked)
+        read.problem = KeyProblem::Locked;
     // Read, timed out, or read but not in UTF-8: nothing more to learn.
     if (read.problem != KeyProblem::Unreadable || error == QKeychain::NoError)
         return read;

@@ -24,8 +24,8 @@
 #include <filesystem>
 #include <new>
 #include <string_view>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

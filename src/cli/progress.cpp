@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <langinfo.h>
 #include <string_view>
-#include <utility>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillane::cli {
 namespace {
@@ -142,8 +142,7 @@ std::string progressLine(const ProgressState& state, int width)
            std::to_string(state.fileNumber) + "/" + std::to_string(state.fileCount) + " ";
     // While a file is hashed the whole send does not move: the percent is that of the file's hashing.
     const bool hashing = state.phase == Phase::Reading;
-    const std::string percent =
-        hashing ? percentOf(state.hashed, state.fileSize) : percentOf(state.done, state.total);
+    const std::string percent = hashing ? percentOf(state.hashed, state.fileSize) : percentOf(state.done, state.total);
     const std::string bytes = hashing ? "hashed " + humanBytes(state.hashed) + " of " + humanBytes(state.fileSize)
                                       : humanBytes(state.done) + " of " + humanBytes(state.total);
     std::string pace;
@@ -158,8 +157,8 @@ std::string progressLine(const ProgressState& state, int width)
     const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
     const std::string name = printable(state.name);
     const std::string withBar = " " + bar(state.done, state.total, barWidth) + " " + percent;
-    for (const std::string& shorter : {withBar + "  " + bytes + pace, " " + percent + "  " + bytes + pace,
-                                       " " + percent + pace}) {
+    for (const std::string& shorter :
+         {withBar + "  " + bytes + pace, " " + percent + "  " + bytes + pace, " " + percent + pace}) {
         const std::size_t fixed = columns(head) + columns(shorter);
         if (fixed <= room)
             return head + fitted(name, room - fixed) + shorter;
@@ -173,8 +172,8 @@ std::string inLocaleCharset(const std::string& text)
     if (utf8)
         return text;
     static const std::pair<std::string_view, std::string_view> spelledOut[] = {
-        {"\u201C", "\""}, {"\u201D", "\""}, {"\u2018", "'"},  {"\u2019", "'"},  {"\u2026", "..."},
-        {"\u2192", "->"}, {"\u2022", "*"},  {"\u2013", "-"},  {"\u2014", "-"},  {"\u00A0", " "},
+        {"\u201C", "\""}, {"\u201D", "\""}, {"\u2018", "'"}, {"\u2019", "'"}, {"\u2026", "..."},
+        {"\u2192", "->"}, {"\u2022", "*"},  {"\u2013", "-"}, {"\u2014", "-"}, {"\u00A0", " "},
     };
     std::string ascii;
     ascii.reserve(text.size());

@@ -35,8 +35,7 @@ std::string notRegular(const std::string& name)
 
 } // namespace
 
-FileReader::FileReader(const std::string& path, std::string displayName)
-    : m_path(path), m_name(std::move(displayName))
+FileReader::FileReader(const std::string& path, std::string displayName) : m_path(path), m_name(std::move(displayName))
 {
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
     do {

@@ -153,8 +153,8 @@ bool isWebLink(std::string_view utf8)
     }
     if (rest.empty() || rest.front() == '/')
         return false; // no scheme, or no host
-    return forEachCodePoint(
-        utf8, [](char32_t c) { return !isControl(c) && !isUnicodeSpace(c) && !isFormatCharacter(c); });
+    return forEachCodePoint(utf8,
+                            [](char32_t c) { return !isControl(c) && !isUnicodeSpace(c) && !isFormatCharacter(c); });
 }
 
 std::string quoted(std::string_view text)

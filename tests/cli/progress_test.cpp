@@ -76,7 +76,8 @@ TEST(ProgressLine, ThePercentStaysWithinNoneAndAll)
     // Nothing to send at all: no division by zero, no "nan".
     ProgressState empty;
     empty.name = "empty.txt";
-    EXPECT_NE(progressLine(empty, 160).find("[....................]   0%"), std::string::npos) << progressLine(empty, 160);
+    EXPECT_NE(progressLine(empty, 160).find("[....................]   0%"), std::string::npos)
+        << progressLine(empty, 160);
 }
 
 } // namespace

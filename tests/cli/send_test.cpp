@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -606,28 +606,29 @@ const std::string blankFailure = "Something went wrong. Try again.";
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, ServiceMessageTest,
-    ::testing::Values(
-        ServiceMessageRow{"WordForWord", " Quota exceeded. ", " Quota exceeded. "},
-        ServiceMessageRow{"TerminalEscapes", "\u001b]52;c;cm0gLXJmIH4K\u0007\u001b[2JQuota.",
-                          "?]52;c;cm0gLXJmIH4K??[2JQuota."},
-        ServiceMessageRow{"DeleteAndC1Controls", "a\u007Fb\u009B2Jc\u0085d\u0080e", "a?b?2Jc?d?e"},
-        ServiceMessageRow{"BidirectionalControls", "inv\u202Egnp.exe \u2066x\u2069 \u200Ey\u200F \u061Cz \u202Aw",
-                          "inv?gnp.exe ?x? ?y? ?z ?w"},
-        ServiceMessageRow{"Empty", "", blankFailure},
-        ServiceMessageRow{"Blank", " \t\r\n\u00A0\u3000\u200B\uFEFF", blankFailure},
-        ServiceMessageRow{"ShortEnough", std::string(300, 'x'), std::string(300, 'x')},
-        ServiceMessageRow{"TwoMegabytes", [] {
-                              std::string text;
-                              for (int i = 0; i < 1'000'000; ++i)
-                                  text += "\u00E9";
-                              return text;
-                          }(),
-                          [] {
-                              std::string text;
-                              for (int i = 0; i < 300; ++i)
-                                  text += "\u00E9";
-                              return text + "\u2026";
-                          }()}),
+    ::testing::Values(ServiceMessageRow{"WordForWord", " Quota exceeded. ", " Quota exceeded. "},
+                      ServiceMessageRow{"TerminalEscapes", "\u001b]52;c;cm0gLXJmIH4K\u0007\u001b[2JQuota.",
+                                        "?]52;c;cm0gLXJmIH4K??[2JQuota."},
+                      ServiceMessageRow{"DeleteAndC1Controls", "a\u007Fb\u009B2Jc\u0085d\u0080e", "a?b?2Jc?d?e"},
+                      ServiceMessageRow{"BidirectionalControls",
+                                        "inv\u202Egnp.exe \u2066x\u2069 \u200Ey\u200F \u061Cz \u202Aw",
+                                        "inv?gnp.exe ?x? ?y? ?z ?w"},
+                      ServiceMessageRow{"Empty", "", blankFailure},
+                      ServiceMessageRow{"Blank", " \t\r\n\u00A0\u3000\u200B\uFEFF", blankFailure},
+                      ServiceMessageRow{"ShortEnough", std::string(300, 'x'), std::string(300, 'x')},
+                      ServiceMessageRow{"TwoMegabytes",
+                                        [] {
+                                            std::string text;
+                                            for (int i = 0; i < 1'000'000; ++i)
+                                                text += "\u00E9";
+                                            return text;
+                                        }(),
+                                        [] {
+                                            std::string text;
+                                            for (int i = 0; i < 300; ++i)
+                                                text += "\u00E9";
+                                            return text + "\u2026";
+                                        }()}),
     [](const ::testing::TestParamInfo<ServiceMessageRow>& row) { return std::string(row.param.name); });
 
 // What the options put into the transfer request.
@@ -657,7 +658,7 @@ TEST_P(TransferOptionTest, ReachTheTransferRequest)
     ASSERT_EQ(::mkfifo(passwordFifo.c_str(), 0600), 0);
     std::vector<std::string> arguments{"-q", "-s", server.baseUrl()};
     for (const std::string& argument : row.arguments)
-        arguments.push_back(argument == "{passwordFile}" ? passwordFile
+        arguments.push_back(argument == "{passwordFile}"   ? passwordFile
                             : argument == "{passwordFifo}" ? passwordFifo
                                                            : argument);
     arguments.push_back(file);
@@ -976,8 +977,7 @@ TEST_F(SendCommandTest, AStopOnceTheTransferRequestIsOutWaitsForTheLinkUnlessRep
         };
         LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
 
-        SendProcess send({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")},
-                         inEnvironment({withKey("k1")}));
+        SendProcess send({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, inEnvironment({withKey("k1")}));
         command = send.pid();
 
         EXPECT_EQ(send.wait(), c.code) << send.err();

@@ -130,16 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Just outside each refused range: U+00AE after the soft hyphen, an Arabic semicolon before
         // U+061C, a hyphen after U+200F, an unassigned U+2065, superscript zero after U+206F, an Arabic
         // ligature before U+FEFF, and two letters and an emoji far from any.
-        LinkAnswer{"neighboursOfTheRefusedRanges",
-                   base + "\u00AE\u061B\u2010\u2065\u2070\uFEFC\u00FF\u3041\U0001F600", true},
+        LinkAnswer{"neighboursOfTheRefusedRanges", base + "\u00AE\u061B\u2010\u2065\u2070\uFEFC\u00FF\u3041\U0001F600",
+                   true},
         // Not a web address at all.
         LinkAnswer{"script", "javascript:alert(document.cookie)", false},
         LinkAnswer{"scriptAfterBlanks", " javascript:alert(1)", false},
         LinkAnswer{"otherScheme", "ftp://quillane.example/t/0123", false},
         LinkAnswer{"relative", "/t/0123456789abcdef", false},
         LinkAnswer{"schemeRelative", "//quillane.example/t/0123", false},
-        LinkAnswer{"noHost", "https:///t/0123", false},
-        LinkAnswer{"schemeAlone", "https://", false},
+        LinkAnswer{"noHost", "https:///t/0123", false}, LinkAnswer{"schemeAlone", "https://", false},
         // White space of every kind.
         LinkAnswer{"plainSpace", base + "a b", false}, LinkAnswer{"tab", base + "a\tb", false},
         LinkAnswer{"noBreakSpace", base + "a\u00A0b", false}, LinkAnswer{"ideographicSpace", base + "a\u3000b", false},

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(refused && !store.chunks->has(input));
         }
         check(printableAscii(printable(input)));
-        check(attachmentDisposition(input).find_first_of("\r\n") == std::string::npos);
+        check(attachmentDisposition(input).find_first_of("\r\n/\\") == std::string::npos);
         if (isMediaType(input))
             check(input.find_first_of("\r\n;, ") == std::string_view::npos);
         const std::string escaped = htmlEscaped(input);

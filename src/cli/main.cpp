@@ -15,11 +15,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QUtf8StringView>
+#include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -37,7 +43,27 @@ enum ExitCode : int {
     interrupted = 130,
 };
 
-const char* const noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+// Why there is no key: each case sends the user to a different remedy.
+const char* noKeySentence(Store::KeyProblem problem)
+{
+    switch (problem) {
+    case Store::KeyProblem::Locked:
+        return "The keychain that keeps the API key is locked: unlock it (logging in again does), or set "
+               "QUILLANE_API_KEY.";
+    case Store::KeyProblem::NoAnswer:
+        return "The keychain did not answer in time: try again, or set QUILLANE_API_KEY.";
+    case Store::KeyProblem::NoKeychain:
+        return "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or "
+               "KWallet) and enter the key once in the Quillane window.";
+    case Store::KeyProblem::Unreadable:
+        return "The API key in the keychain could not be read: enter it again in the Quillane window, or set "
+               "QUILLANE_API_KEY.";
+    case Store::KeyProblem::None:
+    case Store::KeyProblem::NotStored:
+        break;
+    }
+    return "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+}
 
 const char* const helpFooter =
     R"(The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
@@ -48,10 +74,13 @@ keychain entry that the Quillane window keeps. No option takes the key.
 Exit codes:
   0    sent
   1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address
-  3    a file could not be read, was not a regular file, or changed while it was being sent
-  4    no API key, or the key was refused
-  130  interrupted (Ctrl-C or SIGTERM)
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty ("No files to send.")
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
 )";
 
 struct Options {
@@ -66,12 +95,51 @@ struct Options {
     std::vector<std::string> files;
 };
 
+// With --json a failure also goes to standard output, as {"error": message, "exit_code": code}, so that a
+// script that reads it learns why.
+bool failuresAsJson = false;
+
 // Messages quote outside text (a service's own words, file names), which must not reach a terminal as
-// escape sequences that retitle it, set its clipboard or clear it.
-int fail(int code, const std::string& message)
+// escape sequences that retitle it, set its clipboard or clear it. after follows on standard error only.
+int fail(int code, const std::string& message, const std::string& after = {})
 {
-    std::fprintf(stderr, "%s: %s\n", programName, cli::printable(message).c_str());
+    const std::string shown = cli::printable(message);
+    std::fprintf(stderr, "%s: %s\n", programName, cli::inLocaleCharset(shown + after).c_str());
+    if (failuresAsJson) {
+        const QJsonObject failure{{QStringLiteral("error"), QString::fromStdString(shown)},
+                                  {QStringLiteral("exit_code"), code}};
+        std::printf("%s\n", QJsonDocument(failure).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+    }
     return code;
+}
+
+// A server given as a bare host name is no web address: the message says what it lacks.
+std::string withSchemeHint(std::string message, const std::string& server)
+{
+    if (server.empty() || server.find("://") != std::string::npos || server.find_first_of(" /") != std::string::npos)
+        return message;
+    if (message.ends_with("."))
+        message.pop_back();
+    return message + ": add https:// to it (https://" + server + ").";
+}
+
+// The service's own words, as the window shows them: a blank message still says that the send failed,
+// and one too long to read is cut, so that a service cannot fill the terminal.
+std::string serviceMessage(const std::string& message)
+{
+    constexpr qsizetype longest = 300; // characters
+    const QList<uint> characters = QString::fromStdString(message).toUcs4();
+    const bool showsNothing = std::all_of(characters.begin(), characters.end(), [](uint c) {
+        return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
+               QChar::category(c) == QChar::Other_Format;
+    });
+    if (showsNothing)
+        return "Something went wrong. Try again.";
+    if (characters.size() <= longest)
+        return message;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest).toStdString() +
+           "\u2026";
 }
 
 // A whole number: an optional sign and decimal digits, within 64 bits. Anything else is a usage error,
@@ -84,7 +152,8 @@ std::int64_t wholeDays(const std::string& text)
         ++first;
     std::int64_t days = 0;
     const auto [end, error] = std::from_chars(first, last, days);
-    if (text.empty() || error != std::errc() || end != last)
+    // One sign at most: from_chars would take "+-3" as -3 once the "+" is gone.
+    if (text.empty() || error != std::errc() || end != last || (first != text.data() && *first == '-'))
         throw cli::UsageError("--days takes a whole number of days, not \u201C" + cli::printable(text) + "\u201D.");
     return days;
 }
@@ -134,31 +203,33 @@ int run(int argc, char** argv)
     app.add_option("--subject", options.subject, "A subject for the transfer")->option_text("TEXT");
     app.add_flag("-p,--password", options.askPassword, "Ask for a download password on the terminal, twice");
     app.add_option("--password-file", options.passwordFile,
-                   "Take the download password from the first line of FILE (- for standard input)")
+                   "Take the download password from the first line of FILE (- for standard input; a pipe will do)")
         ->option_text("FILE");
     app.add_flag("-q,--quiet", options.quiet, "Show no progress");
     app.add_flag("--json", options.json,
                  "Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, "
-                 "bytes_held");
+                 "bytes_held; on a failure, error and exit_code");
     app.add_option("FILE", options.files, "The files to send")->required()->option_text(" ");
     app.footer(helpFooter);
+    // Known before the options are read, so that a usage error is told in JSON too.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
+        failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        std::fprintf(stderr, "%s: %s\nRun \u201C%s --help\u201D for the options.\n", programName,
-                     cli::printable(error.what()).c_str(), programName);
-        return usage;
+        return fail(usage, error.what(), std::string("\nRun \u201C") + programName + " --help\u201D for the options.");
     }
 
     std::string key;
+    std::string server;
     try {
         const std::int64_t days = wholeDays(options.days);
         if (options.askPassword && !options.passwordFile.empty())
             throw cli::UsageError("Give --password or --password-file, not both.");
         std::stop_source stop;
-        const cli::SignalWatcher watcher(stop);
+        cli::SignalWatcher watcher(stop);
         for (const std::string& path : options.files)
             cli::checkReadableFile(path);
 
@@ -168,6 +239,11 @@ int run(int argc, char** argv)
                 options.askPassword ? cli::askPassword(watcher) : cli::readPasswordFile(options.passwordFile, watcher);
             if (!given)
                 return fail(interrupted, CancelledError().message());
+            // Asked for and not given: sending the files unprotected would be the wrong answer.
+            if (given->empty())
+                throw cli::UsageError("The password is empty.");
+            if (!QUtf8StringView(*given).isValidUtf8())
+                throw cli::UsageError("The password is not valid UTF-8.");
             password = std::move(*given);
         }
 
@@ -177,20 +253,34 @@ int run(int argc, char** argv)
         QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
         QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
         const char* fromEnvironment = std::getenv("QUILLANE_API_KEY");
-        key = fromEnvironment && *fromEnvironment ? std::string(fromEnvironment) : Store::apiKey().toStdString();
+        Store::KeyRead stored;
+        if (fromEnvironment && *fromEnvironment) {
+            key = fromEnvironment;
+        } else {
+            stored = Store::readApiKey();
+            key = stored.key.toStdString();
+        }
         if (stop.stop_requested())
             return fail(interrupted, CancelledError().message());
         if (key.empty())
-            return fail(keyFailed, noKey);
-        const std::string server = options.server.empty()
-                                       ? Store::server().toStdString()
-                                       : QString::fromStdString(options.server).trimmed().toStdString();
+            return fail(keyFailed, noKeySentence(stored.problem));
+        server = options.server.empty() ? Store::server().toStdString()
+                                        : QString::fromStdString(options.server).trimmed().toStdString();
         const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
 
-        const auto mode = options.quiet             ? cli::ProgressDisplay::Mode::Silent
-                          : ::isatty(STDERR_FILENO) ? cli::ProgressDisplay::Mode::Terminal
-                                                    : cli::ProgressDisplay::Mode::Lines;
-        cli::ProgressDisplay progress(mode, stderr, static_cast<int>(options.files.size()));
+        const char* terminal = std::getenv("TERM");
+        // A terminal that cannot move its cursor (TERM=dumb, an editor's shell) gets plain lines too.
+        const bool redraws = ::isatty(STDERR_FILENO) && terminal && *terminal && std::string_view(terminal) != "dumb";
+        const auto mode = options.quiet ? cli::ProgressDisplay::Mode::Silent
+                          : redraws     ? cli::ProgressDisplay::Mode::Terminal
+                                        : cli::ProgressDisplay::Mode::Lines;
+        std::vector<std::int64_t> sizes;
+        for (const std::string& path : options.files) {
+            std::error_code unknown;
+            const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+            sizes.push_back(unknown ? 0 : static_cast<std::int64_t>(size));
+        }
+        cli::ProgressDisplay progress(mode, stderr, std::move(sizes));
         QuillaneClient client(server, key, stop.get_token());
         client.setHashingObserver([&](const std::string& name, std::int64_t hashed, std::int64_t size) {
             progress.hashing(name, hashed, size);
@@ -199,7 +289,12 @@ int run(int argc, char** argv)
         try {
             link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
                                           [&](std::int64_t done, std::int64_t total, const std::string& text) {
-                                              progress.report(done, total, text);
+                                              progress.report(done, total, text, client.bytesUploadedSoFar());
+                                              // The transfer request goes out next. Once the service has it,
+                                              // the transfer exists and its recipients get their mail: a stop
+                                              // then would say "stopped" of a send that was made.
+                                              if (text == "Creating secure link")
+                                                  watcher.holdStops();
                                           });
         } catch (...) {
             progress.finish();
@@ -221,9 +316,9 @@ int run(int argc, char** argv)
     } catch (const ApiKeyError& error) {
         return fail(keyFailed, withoutKey(error.message(), key));
     } catch (const ServerAddressError& error) {
-        return fail(usage, withoutKey(error.message(), key));
+        return fail(usage, withoutKey(withSchemeHint(error.message(), server), key));
     } catch (const QuillaneError& error) {
-        return fail(serviceFailed, withoutKey(error.message(), key));
+        return fail(serviceFailed, withoutKey(serviceMessage(error.message()), key));
     } catch (const std::bad_alloc&) {
         return fail(serviceFailed, "There was not enough memory to finish the send.");
     } catch (...) {
@@ -235,10 +330,13 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // First of all, before any thread exists: every thread inherits the mask, so the stop signals reach only
+    // the watcher, and one that comes from now on, however early, stops the send as any other does.
+    cli::SignalWatcher::blockStopSignals();
     // Before anything reads the API key into memory.
     quillane::protectProcessMemory();
-    // First, before any thread exists: every thread inherits the mask, so the stop signals reach only the watcher.
-    cli::SignalWatcher::blockStopSignals();
+    // Messages are written in the locale's character set, which is looked at once, soon.
+    std::setlocale(LC_CTYPE, "");
     quillane::initializeNetworking();
     qInstallMessageHandler(dropQtMessages);
     return run(argc, argv);

@@ -2,8 +2,11 @@
 #include "progress.h"
 
 #include <algorithm>
+#include <langinfo.h>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillane::cli {
 namespace {
@@ -91,17 +94,35 @@ std::string humanDuration(std::chrono::seconds duration)
 
 std::string printable(const std::string& text)
 {
-    std::string shown = text;
-    for (char& c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
+    // Bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) turn the
+    // text around on the terminal: "invoice\u202Egnp.exe" reads as "invoiceexe.png".
+    const auto bidirectional = [](std::string_view at) {
+        const auto byte = [&](std::size_t i) { return i < at.size() ? static_cast<unsigned char>(at[i]) : 0; };
+        if (byte(0) == 0xD8 && byte(1) == 0x9C)
+            return std::size_t(2);
+        const bool marks = byte(0) == 0xE2 && byte(1) == 0x80 &&
+                           (byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xAA && byte(2) <= 0xAE));
+        const bool isolates = byte(0) == 0xE2 && byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+        return marks || isolates ? std::size_t(3) : std::size_t(0);
+    };
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        std::size_t control = 0;
         if (byte < 0x20 || byte == 0x7F)
-            c = '?';
-    }
-    // C1 controls (U+0080 to U+009F) are escapes to a terminal too.
-    for (std::size_t i = 0; i + 1 < shown.size(); ++i) {
-        if (static_cast<unsigned char>(shown[i]) == 0xC2 && static_cast<unsigned char>(shown[i + 1]) >= 0x80 &&
-            static_cast<unsigned char>(shown[i + 1]) <= 0x9F)
-            shown.replace(i, 2, "?");
+            control = 1;
+        else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) // C1 controls are escapes to a terminal too
+            control = 2;
+        else
+            control = bidirectional(std::string_view(text).substr(i));
+        if (control > 0) {
+            shown += '?';
+            i += control;
+        } else {
+            shown += text[i++];
+        }
     }
     return shown;
 }
@@ -119,30 +140,66 @@ std::string progressLine(const ProgressState& state, int width)
     }
     head = std::string(state.phase == Phase::Reading ? "Reading" : "Uploading") + " " +
            std::to_string(state.fileNumber) + "/" + std::to_string(state.fileCount) + " ";
-    tail = " " + bar(state.done, state.total, barWidth) + " " + percentOf(state.done, state.total) + "  ";
-    if (state.phase == Phase::Reading) {
-        tail += "hashed " + humanBytes(state.hashed) + " of " + humanBytes(state.fileSize);
-    } else {
-        tail += humanBytes(state.done) + " of " + humanBytes(state.total);
-        if (state.rate && *state.rate > 0) {
-            tail += "  " + humanBytes(static_cast<std::int64_t>(*state.rate)) + "/s";
-            const auto left = static_cast<long long>(
-                static_cast<double>(std::max<std::int64_t>(0, state.total - state.done)) / *state.rate);
-            tail += "  " + humanDuration(std::chrono::seconds(left)) + " left";
-        }
+    // While a file is hashed the whole send does not move: the percent is that of the file's hashing.
+    const bool hashing = state.phase == Phase::Reading;
+    const std::string percent = hashing ? percentOf(state.hashed, state.fileSize) : percentOf(state.done, state.total);
+    const std::string bytes = hashing ? "hashed " + humanBytes(state.hashed) + " of " + humanBytes(state.fileSize)
+                                      : humanBytes(state.done) + " of " + humanBytes(state.total);
+    std::string pace;
+    if (!hashing && state.rate && *state.rate > 0) {
+        pace = "  " + humanBytes(static_cast<std::int64_t>(*state.rate)) + "/s";
+        const auto left = static_cast<long long>(
+            static_cast<double>(std::max<std::int64_t>(0, state.total - state.done)) / *state.rate);
+        pace += "  " + humanDuration(std::chrono::seconds(left)) + " left";
     }
-    // The last column stays free: writing into it makes some terminals wrap the line.
+    // The last column stays free: writing into it makes some terminals wrap the line. What gives way
+    // when the line is too long, in turn: the file name, the bar, the byte counts; then the line's end.
     const auto room = static_cast<std::size_t>(std::max(width - 1, 0));
-    const std::size_t fixed = columns(head) + columns(tail);
     const std::string name = printable(state.name);
-    if (fixed + 1 <= room)
-        return head + fitted(name, room - fixed) + tail;
-    return fitted(head + name + tail, room);
+    const std::string withBar = " " + bar(state.done, state.total, barWidth) + " " + percent;
+    for (const std::string& shorter :
+         {withBar + "  " + bytes + pace, " " + percent + "  " + bytes + pace, " " + percent + pace}) {
+        const std::size_t fixed = columns(head) + columns(shorter);
+        if (fixed <= room)
+            return head + fitted(name, room - fixed) + shorter;
+    }
+    return fitted(head + percent + pace, room);
 }
 
-ProgressDisplay::ProgressDisplay(Mode mode, std::FILE* out, int fileCount) : m_mode(mode), m_out(out)
+std::string inLocaleCharset(const std::string& text)
 {
-    m_state.fileCount = fileCount;
+    static const bool utf8 = std::string_view(::nl_langinfo(CODESET)) == "UTF-8";
+    if (utf8)
+        return text;
+    static const std::pair<std::string_view, std::string_view> spelledOut[] = {
+        {"\u201C", "\""}, {"\u201D", "\""}, {"\u2018", "'"}, {"\u2019", "'"}, {"\u2026", "..."},
+        {"\u2192", "->"}, {"\u2022", "*"},  {"\u2013", "-"}, {"\u2014", "-"}, {"\u00A0", " "},
+    };
+    std::string ascii;
+    ascii.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = std::string_view(text).substr(i);
+        const auto known = std::find_if(std::begin(spelledOut), std::end(spelledOut),
+                                        [&](const auto& pair) { return rest.starts_with(pair.first); });
+        if (known != std::end(spelledOut)) {
+            ascii += known->second;
+            i += known->first.size();
+        } else if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ascii += text[i++];
+        } else {
+            // One "?" for each character: its continuation bytes go with it.
+            ascii += '?';
+            for (++i; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80; ++i) {
+            }
+        }
+    }
+    return ascii;
+}
+
+ProgressDisplay::ProgressDisplay(Mode mode, std::FILE* out, std::vector<std::int64_t> fileSizes)
+    : m_mode(mode), m_out(out), m_fileSizes(std::move(fileSizes))
+{
+    m_state.fileCount = static_cast<int>(m_fileSizes.size());
     if (m_mode == Mode::Terminal)
         m_redraw = std::thread([this] { redrawLoop(); });
 }
@@ -152,7 +209,7 @@ ProgressDisplay::~ProgressDisplay()
     finish();
 }
 
-void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::string& text)
+void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::string& text, std::int64_t uploaded)
 {
     using Phase = ProgressState::Phase;
     static const std::string reading = "Reading ";
@@ -168,16 +225,19 @@ void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::s
         m_state.name = text.substr(reading.size());
         ++m_state.fileNumber;
         m_state.hashed = 0;
-        m_state.fileSize = 0;
+        // Until the hashing pass tells it, the size the file had when the send began.
+        const auto place = static_cast<std::size_t>(m_state.fileNumber - 1);
+        m_state.fileSize = place < m_fileSizes.size() ? m_fileSizes[place] : 0;
     } else if (text.starts_with(uploading)) {
         m_state.phase = Phase::Uploading;
+        // Chunks the service held go by in no time: only what went over the network makes the rate.
         const auto now = std::chrono::steady_clock::now();
-        m_samples.emplace_back(now, done);
+        m_samples.emplace_back(now, uploaded);
         while (m_samples.size() > 2 && now - m_samples.front().first > rateWindow)
             m_samples.pop_front();
         const auto span = std::chrono::duration<double>(now - m_samples.front().first).count();
         if (m_samples.size() >= 2 && span > 0)
-            m_state.rate = static_cast<double>(done - m_samples.front().second) / span;
+            m_state.rate = static_cast<double>(uploaded - m_samples.front().second) / span;
     } else {
         m_state.phase = Phase::Creating;
     }
@@ -204,7 +264,7 @@ void ProgressDisplay::changed(bool newPhase)
             line = std::string(m_state.phase == ProgressState::Phase::Reading ? "Reading " : "Uploading ") +
                    std::to_string(m_state.fileNumber) + "/" + std::to_string(m_state.fileCount) + " " +
                    printable(m_state.name);
-        std::fprintf(m_out, "%s\n", line.c_str());
+        std::fprintf(m_out, "%s\n", inLocaleCharset(line).c_str());
         std::fflush(m_out);
     } else if (m_mode == Mode::Terminal) {
         m_dirty = true;
@@ -250,7 +310,7 @@ void ProgressDisplay::redrawLoop()
 
 void ProgressDisplay::draw(const ProgressState& state)
 {
-    const std::string line = progressLine(state, width());
+    const std::string line = inLocaleCharset(progressLine(state, width()));
     std::fprintf(m_out, "\r\033[K%s", line.c_str());
     std::fflush(m_out);
     m_drawn = true;

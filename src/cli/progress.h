@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace quillane::cli {
 
@@ -17,8 +18,13 @@ namespace quillane::cli {
 std::string humanBytes(std::int64_t bytes);
 // "0:07", "12:34", "1:02:03".
 std::string humanDuration(std::chrono::seconds duration);
-// The text with every control character (a file name may hold a line break or an escape) shown as "?".
+// The text with every control character (a file name may hold a line break or an escape), C0, DEL or
+// C1, and every bidirectional control shown as "?".
 std::string printable(const std::string& text);
+// The UTF-8 text as the locale's character set can show it: as it is in a UTF-8 locale; else in ASCII,
+// quotes, ellipses and arrows spelled out ("...", "->") and any other character shown as "?".
+// Call setlocale(LC_CTYPE, "") first: the locale is looked at once, on the first call.
+std::string inLocaleCharset(const std::string& text);
 
 // The state of a send as the progress line shows it.
 struct ProgressState {
@@ -45,13 +51,14 @@ class ProgressDisplay {
 public:
     enum class Mode { Silent, Lines, Terminal };
 
-    // out is standard error; fileCount the number of files to send.
-    ProgressDisplay(Mode mode, std::FILE* out, int fileCount);
+    // out is standard error; fileSizes, those of the files to send, in order, as far as they are known.
+    ProgressDisplay(Mode mode, std::FILE* out, std::vector<std::int64_t> fileSizes);
     ~ProgressDisplay();
     ProgressDisplay(const ProgressDisplay&) = delete;
     ProgressDisplay& operator=(const ProgressDisplay&) = delete;
 
-    void report(std::int64_t done, std::int64_t total, const std::string& text);
+    // uploaded: the bytes of the send uploaded so far, held chunks not counted, which the rate is made of.
+    void report(std::int64_t done, std::int64_t total, const std::string& text, std::int64_t uploaded);
     void hashing(const std::string& name, std::int64_t hashed, std::int64_t size);
     // Stops redrawing and clears the line, so what follows starts on a clean line. Safe to call twice.
     void finish();
@@ -66,11 +73,12 @@ private:
     std::FILE* const m_out;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    const std::vector<std::int64_t> m_fileSizes;
     ProgressState m_state;
     bool m_dirty = false;
     bool m_finished = false;
     bool m_drawn = false;
-    // (time, bytes done) of the recent upload reports, for the rate.
+    // (time, bytes uploaded) of the recent upload reports, for the rate.
     std::deque<std::pair<std::chrono::steady_clock::time_point, std::int64_t>> m_samples;
     std::thread m_redraw;
 };

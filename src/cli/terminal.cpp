@@ -13,6 +13,7 @@
 #include <system_error>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quillane::cli {
 namespace {
@@ -33,6 +34,7 @@ sigset_t stopSignals()
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP); // the terminal went away
     return set;
 }
 
@@ -102,12 +104,19 @@ void writeAll(int fd, const std::string& text)
     }
 }
 
-// One line without its line end, or nothing when a stop signal came first. Throws std::system_error.
+// Longer than any password: what is read of a password file or the terminal at most.
+constexpr std::size_t longestLine = 64 * 1024;
+
+// One line without its line end, or nothing when a stop signal came first; atEnd tells whether the
+// input ended before a line end. Throws std::system_error, and UsageError past longestLine.
 // Read a byte at a time, so nothing after the line is taken from a shared standard input.
-std::optional<std::string> readLine(int fd, int signalled)
+std::optional<std::string> readLine(int fd, int signalled, bool& atEnd)
 {
     std::string line;
+    atEnd = false;
     for (;;) {
+        if (line.size() > longestLine) // a line end after a CR is still allowed for
+            throw UsageError("The password is longer than 64 KiB.");
         pollfd waits[2] = {{fd, POLLIN, 0}, {signalled, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {
             if (errno == EINTR)
@@ -122,6 +131,7 @@ std::optional<std::string> readLine(int fd, int signalled)
             continue;
         if (n < 0)
             throw std::system_error(errno, std::system_category());
+        atEnd = n == 0;
         if (n == 0 || c == '\n')
             break;
         line += c;
@@ -178,6 +188,8 @@ void SignalWatcher::watch()
         if (::read(m_signalFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
             continue;
         m_signalled = true;
+        if (m_holding && !std::exchange(m_held, true))
+            continue;
         m_stop.request_stop();
         const char byte = 1;
         if (::write(m_signalledPipe[1], &byte, 1) < 0) {
@@ -195,20 +207,26 @@ std::optional<std::string> askPassword(const SignalWatcher& watcher)
     std::optional<std::string> second;
     try {
         const EchoOff quiet(tty.get());
+        bool atEnd = false;
         writeAll(tty.get(), "Download password: ");
-        first = readLine(tty.get(), watcher.signalledFd());
-        if (first) {
+        first = readLine(tty.get(), watcher.signalledFd(), atEnd);
+        // Nothing typed, or Ctrl-D: there is no password to confirm.
+        if (first && !first->empty()) {
+            if (atEnd)
+                writeAll(tty.get(), "\n");
             writeAll(tty.get(), "Again: ");
-            second = readLine(tty.get(), watcher.signalledFd());
+            second = readLine(tty.get(), watcher.signalledFd(), atEnd);
         }
+        if (atEnd)
+            writeAll(tty.get(), "\n"); // Ctrl-D ends no line: what follows starts on a line of its own
     } catch (const std::system_error& error) {
         throw UsageError("Could not read the password from the terminal: " + reason(error.code().value()));
     }
-    if (!first || !second) {
+    if (!first || (!first->empty() && !second)) {
         writeAll(tty.get(), "\n");
         return std::nullopt;
     }
-    if (*first != *second)
+    if (!first->empty() && *first != *second)
         throw UsageError("The two passwords differ.");
     return first;
 }
@@ -218,13 +236,15 @@ std::optional<std::string> readPasswordFile(const std::string& path, const Signa
     const std::string shown = path == "-" ? std::string("standard input") : quoted(path);
     std::optional<Fd> file;
     if (path != "-") {
-        checkReadableFile(path);
+        // Any file that can be read: a named pipe or /dev/stdin as well as a regular one. O_NONBLOCK: a
+        // pipe without a writer yet is waited for with the stop signals, not inside open().
         file.emplace(openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (file->get() < 0)
             throw InputFileError("Could not open " + shown + ": " + reason(errno));
     }
     try {
-        return readLine(file ? file->get() : STDIN_FILENO, watcher.signalledFd());
+        bool atEnd = false;
+        return readLine(file ? file->get() : STDIN_FILENO, watcher.signalledFd(), atEnd);
     } catch (const std::system_error& error) {
         throw InputFileError("Could not read the password from " + shown + ": " + reason(error.code().value()));
     }

@@ -22,9 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Turns SIGINT and SIGTERM into a stop request. The signals are blocked in every thread (call
+// Turns SIGINT, SIGTERM and SIGHUP into a stop request. The signals are blocked in every thread (call
 // blockStopSignals() first thing in main, before any thread exists) and taken by a thread of its own,
-// so the stop is requested outside any signal handler.
+// so the stop is requested outside any signal handler. One that came before the watcher was made is
+// taken then.
 class SignalWatcher {
 public:
     static void blockStopSignals();
@@ -35,6 +36,9 @@ public:
     SignalWatcher& operator=(const SignalWatcher&) = delete;
 
     bool signalled() const { return m_signalled; }
+    // From now on a stop signal waits: a request the service may already carry out goes on to its
+    // answer. A second signal stops all the same.
+    void holdStops() { m_holding = true; }
     // Readable once a signal has come: lets a blocking read of the terminal end on Ctrl-C.
     int signalledFd() const { return m_signalledPipe[0]; }
 
@@ -46,6 +50,8 @@ private:
     int m_quitFd = -1; // an eventfd that ends the watch
     int m_signalledPipe[2] = {-1, -1};
     std::atomic<bool> m_signalled = false;
+    std::atomic<bool> m_holding = false;
+    bool m_held = false; // a signal came while holding; the watching thread's own
     std::thread m_thread;
 };
 
@@ -53,8 +59,9 @@ private:
 // a stop signal came meanwhile. Throws UsageError without a terminal or when the two differ.
 std::optional<std::string> askPassword(const SignalWatcher& watcher);
 
-// The first line of the file, without its line end; "-" is standard input. Returns nothing when a stop
-// signal came meanwhile. Throws InputFileError.
+// The first line of the file, without its line end; "-" is standard input, and any file that can be
+// read will do (a named pipe, /dev/stdin). Returns nothing when a stop signal came meanwhile. Throws
+// InputFileError, and UsageError for a line longer than 64 KiB.
 std::optional<std::string> readPasswordFile(const std::string& path, const SignalWatcher& watcher);
 
 // Throws InputFileError unless path names a regular file that can be opened for reading. Never blocks

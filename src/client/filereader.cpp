@@ -18,6 +18,16 @@ std::string reason(int error)
     return std::system_category().message(error);
 }
 
+std::int64_t nanoseconds(const timespec& time)
+{
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+template <typename State> State stateOf(const struct stat& info)
+{
+    return {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
+}
+
 std::string notRegular(const std::string& name)
 {
     return text::quoted(name) + " is not a regular file.";
@@ -25,7 +35,7 @@ std::string notRegular(const std::string& name)
 
 } // namespace
 
-FileReader::FileReader(const std::string& path, std::string displayName) : m_name(std::move(displayName))
+FileReader::FileReader(const std::string& path, std::string displayName) : m_path(path), m_name(std::move(displayName))
 {
     // O_NONBLOCK: opening a FIFO without a writer would otherwise wait forever.
     do {
@@ -48,6 +58,7 @@ FileReader::FileReader(const std::string& path, std::string displayName) : m_nam
         ::close(m_fd);
         throw FileError(notRegular(m_name));
     }
+    m_opened = stateOf<State>(info);
 #ifdef POSIX_FADV_SEQUENTIAL
     ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
@@ -77,12 +88,11 @@ std::size_t FileReader::readAt(std::int64_t offset, std::span<std::byte> into)
     return filled;
 }
 
-std::int64_t FileReader::size() const
+bool FileReader::unchangedSinceOpened() const
 {
+    // Through the path, not the descriptor: that one names the inode opened whatever became of the path.
     struct stat info {};
-    if (::fstat(m_fd, &info) != 0)
-        fail("Could not read ", errno);
-    return static_cast<std::int64_t>(info.st_size);
+    return ::stat(m_path.c_str(), &info) == 0 && stateOf<State>(info) == m_opened;
 }
 
 void FileReader::fail(const char* what, int error) const

@@ -23,14 +23,31 @@ public:
     // which is short only at the end of the file. Throws FileError on a read error.
     std::size_t readAt(std::int64_t offset, std::span<std::byte> into) override;
 
-    // The file's current size in bytes. Throws FileError when it cannot be asked.
-    std::int64_t size() const;
+    // The file's size when it was opened.
+    std::int64_t sizeWhenOpened() const { return m_opened.size; }
+
+    // Whether the path still names the file opened, as it was then: the same device and inode, size,
+    // modification and change times. A file rewritten in place keeps its size but not its times; one
+    // replaced by another (an editor's save by rename) is another inode; one removed is changed too.
+    bool unchangedSinceOpened() const;
 
 private:
+    // What tells one state of a file from another; times in nanoseconds.
+    struct State {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        bool operator==(const State&) const = default;
+    };
+
     [[noreturn]] void fail(const char* what, int error) const;
 
     int m_fd = -1;
+    std::string m_path;
     std::string m_name;
+    State m_opened;
 };
 
 } // namespace quillane

@@ -121,11 +121,12 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     for (const std::string& path : paths)
         total += fileSize(path);
     if (paths.empty())
-        throw QuillaneError("No files to send.");
+        throw FileError("No files to send.");
     checkServerAddress(m_server);
     checkApiKey(m_apiKey);
 
     m_summary = Summary();
+    m_bytesUploadedSoFar = 0;
     ChunkBuffers buffers(static_cast<std::size_t>(chunkSize));
     std::int64_t done = 0;
     Summary summary;
@@ -142,7 +143,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
         std::vector<std::string> hashes;
         std::vector<ChunkPlace> places;
         {
-            const std::int64_t size = file.size();
+            const std::int64_t size = file.sizeWhenOpened();
             ChunkReader hashing(file, buffers, size);
             while (auto chunk = hashing.next()) {
                 hashes.push_back(std::move(chunk->digest));
@@ -158,6 +159,10 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
         if (hashes.empty())
             continue; // an empty file has nothing to send
         const std::int64_t hashedBytes = places.back().offset + static_cast<std::int64_t>(places.back().length);
+        // Chunks the service holds are never read again: a file rewritten while it was hashed would
+        // otherwise be announced as a mix of its old and new chunks, a file that never existed.
+        if (hashedBytes != file.sizeWhenOpened() || !file.unchangedSinceOpened())
+            throw changedWhileSending(name);
 
         const std::unordered_set<std::string> held = m_service->checkChunks(hashes);
         std::vector<ChunkPlace> toSend;
@@ -175,20 +180,21 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
                     throw changedWhileSending(name);
                 m_service->putChunk(hashes[i], chunk->bytes);
                 summary.bytesUploaded += static_cast<std::int64_t>(places[i].length);
+                m_bytesUploadedSoFar = summary.bytesUploaded;
             } else {
                 summary.bytesHeld += static_cast<std::int64_t>(places[i].length);
             }
             done += static_cast<std::int64_t>(places[i].length);
             report(done, total, "Uploading " + name);
         }
-        // A file that grew or shrank after hashing would be announced with a size its chunks do not have.
-        if (file.size() != hashedBytes)
+        // The held chunks, unread since, must still be what the file holds when the transfer names them.
+        if (!file.unchangedSinceOpened())
             throw changedWhileSending(name);
         manifests.emplace_back(name, guessMime(path), hashedBytes, digestsOfHex(hashes));
     }
 
     if (manifests.empty())
-        throw QuillaneError("No files to send.");
+        throw FileError("No files to send.");
     report(total, total, "Creating secure link");
     std::string link = m_service->createTransfer(manifests, recipients, password, subject, expiryDays);
     m_summary = std::move(summary);

@@ -76,9 +76,10 @@ std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileM
     throwIfBad(response.status, response.body);
     const auto answer = wire::parse(response.body);
     const std::string* url = wire::stringMember(answer, "url");
-    // Control or bidirectional formatting characters cannot be part of a real web address, and could
-    // make the link read as something it is not ("gnp.exe" shown as "exe.png").
-    if (!url || url->empty() || text::hasDisguisingCharacter(*url))
+    // Only a web address is a link to hand on: a "javascript:" one runs where it is opened. White
+    // space, controls and invisible or reordering characters cannot be part of a real one, and could
+    // make it read as something it is not ("gnp.exe" shown as "exe.png").
+    if (!url || !text::isWebLink(*url))
         throw QuillaneError("The server did not return a link.");
     return *url;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace quillane::text {
 namespace {
@@ -43,6 +44,49 @@ std::size_t decodeAt(std::string_view utf8, std::size_t i, char32_t& out)
     }
     out = value;
     return length;
+}
+
+// Calls visit with each code point of utf8 in turn; false when utf8 is not valid UTF-8 (overlong
+// forms, surrogates and values past U+10FFFF included) or when visit returns false.
+template <typename Visit> bool forEachCodePoint(std::string_view utf8, Visit&& visit)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = 0;
+        const std::size_t length = decodeAt(utf8, i, c);
+        // decodeAt takes any well-formed sequence; overlong forms, surrogates and values past
+        // U+10FFFF are not UTF-8 either.
+        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (length == 0 || c < shortest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || !visit(c))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Unicode's format characters (general category Cf), as of Unicode 15.
+bool isFormatCharacter(char32_t c)
+{
+    constexpr std::pair<char32_t, char32_t> ranges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+bool startsWithIgnoringAsciiCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+           });
 }
 
 // Length of the white space that ends at utf8[end] (exclusive), or 0.
@@ -100,22 +144,17 @@ bool hasControlCharacter(std::string_view text)
     });
 }
 
-bool hasDisguisingCharacter(std::string_view utf8)
+bool isWebLink(std::string_view utf8)
 {
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t c = 0;
-        const std::size_t length = decodeAt(utf8, i, c);
-        // decodeAt takes any well-formed sequence; overlong forms, surrogates and values past
-        // U+10FFFF are not UTF-8 either.
-        constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (length == 0 || c < shortest[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-            return true;
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-            (c >= 0x2066 && c <= 0x2069))
-            return true;
-        i += length;
+    std::string_view rest;
+    for (const std::string_view scheme : {"https://", "http://"}) {
+        if (startsWithIgnoringAsciiCase(utf8, scheme))
+            rest = utf8.substr(scheme.size());
     }
-    return false;
+    if (rest.empty() || rest.front() == '/')
+        return false; // no scheme, or no host
+    return forEachCodePoint(utf8,
+                            [](char32_t c) { return !isControl(c) && !isUnicodeSpace(c) && !isFormatCharacter(c); });
 }
 
 std::string quoted(std::string_view text)

@@ -21,10 +21,10 @@ std::string pathExtension(std::string_view path);
 // True when any byte is an ASCII control character (0x00-0x1F or 0x7F).
 bool hasControlCharacter(std::string_view text);
 
-// True when utf8 is not valid UTF-8 or holds a character that can hide or disguise what a text says:
-// a C0 or C1 control character, DEL, or a bidirectional formatting character (U+200E, U+200F,
-// U+202A-U+202E, U+2066-U+2069).
-bool hasDisguisingCharacter(std::string_view utf8);
+// True when utf8 is a web address fit to hand to the user as a link: valid UTF-8, an absolute
+// "https://" or "http://" address (the scheme in any case) with a host, and none of white space, line
+// or paragraph separators, controls or format characters (Unicode's Cf, invisible or reordering).
+bool isWebLink(std::string_view utf8);
 
 // The bytes as lower-case hexadecimal, two characters each, as digests go on the wire. writeHex fills
 // out, which must hold 2 * bytes.size() characters, and allocates nothing.

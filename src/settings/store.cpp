@@ -3,12 +3,18 @@
 
 #include "brand.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QEventLoop>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTimer>
 #include <memory>
 #include <qt6keychain/keychain.h>
+#include <utility>
 
 namespace quillane::Store {
 namespace {
@@ -17,17 +23,26 @@ constexpr char keyAccount[] = "api-key";
 constexpr char serverKey[] = "QuillaneServer";
 // A healthy keychain answers in milliseconds; past this the window would look frozen, so the operation fails.
 constexpr int keychainTimeoutMs = 5000;
+// The Secret Service is asked again only after it has answered QtKeychain: an answer is quick, or none comes.
+constexpr int secretServiceTimeoutMs = 2000;
 
 QSettings userSettings()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, Brand::organization, Brand::appName);
 }
 
+// How a keychain job ended: the job when it succeeded, else its error, or that it timed out.
+template <typename Job> struct JobEnd {
+    std::unique_ptr<Job> job;
+    QKeychain::Error error = QKeychain::NoError;
+    bool timedOut = false;
+};
+
 // Runs a keychain job and waits for it in a local event loop that excludes user input, so no click reaches the
-// window meanwhile. Returns the job once it has succeeded, or null on failure or time-out.
+// window meanwhile. Hands back the job once it has succeeded.
 // A job that times out must not be destroyed: the backend (libsecret) keeps a raw pointer to it and calls back
 // whenever the answer comes, so it is left to delete itself then.
-template <typename Job> std::unique_ptr<Job> runToEnd(std::unique_ptr<Job> job)
+template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
 {
     job->setKey(QString::fromLatin1(keyAccount));
     // Without a keychain the key is simply not kept: never in a plain file.
@@ -47,26 +62,105 @@ template <typename Job> std::unique_ptr<Job> runToEnd(std::unique_ptr<Job> job)
 
     if (!finished) {
         job.release()->setAutoDelete(true);
-        return nullptr;
+        return {nullptr, QKeychain::OtherError, true};
     }
     if (job->error() != QKeychain::NoError)
-        return nullptr;
-    return job;
+        return {nullptr, job->error(), false};
+    return {std::move(job), QKeychain::NoError, false};
+}
+
+// The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
+KeyRead readKey(QKeychain::Error& error)
+{
+    const auto end = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
+    error = end.error;
+    if (end.timedOut)
+        return {QString(), KeyProblem::NoAnswer};
+    if (!end.job)
+        return {QString(), KeyProblem::Unreadable};
+    // Strict decoding: any invalid sequence means the entry is not a key we wrote. A leading U+FEFF is part of
+    // the key, not a byte-order mark to drop.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString key = decoder.decode(end.job->binaryData());
+    return decoder.hasError() ? KeyRead{QString(), KeyProblem::Unreadable} : KeyRead{key, KeyProblem::None};
+}
+
+// What the Secret Service itself says of the key's entry, asked without any prompt: QtKeychain reads a locked
+// entry as a missing one, once the unlock prompt it asks for fails, and a keychain that cannot be reached as
+// any other failure.
+KeyProblem askSecretService()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return KeyProblem::NoKeychain;
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    // Asking must not start a keychain that the one QtKeychain uses (KWallet, say) made no use of.
+    search.setAutoStartService(false);
+    using Attributes = QMap<QString, QString>; // a{ss}
+    qDBusRegisterMetaType<Attributes>();
+    search << QVariant::fromValue(Attributes{{QStringLiteral("user"), QString::fromLatin1(keyAccount)},
+                                             {QStringLiteral("server"), QString::fromLatin1(Brand::keychainService)}});
+    const QDBusMessage reply = bus.call(search, QDBus::Block, secretServiceTimeoutMs);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        const QString name = reply.errorName();
+        if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.Spawn.ServiceNotFound"))
+            return KeyProblem::NoKeychain;
+        if (name == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            name == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+            return KeyProblem::NoAnswer;
+        return KeyProblem::Unreadable;
+    }
+    const QList<QVariant> found = reply.arguments();
+    if (found.size() != 2)
+        return KeyProblem::Unreadable;
+    const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(found[0]);
+    const auto locked = qdbus_cast<QList<QDBusObjectPath>>(found[1]);
+    if (unlocked.isEmpty() && !locked.isEmpty())
+        return KeyProblem::Locked;
+    return unlocked.isEmpty() ? KeyProblem::NotStored : KeyProblem::Unreadable;
 }
 
 } // namespace
 
 QString apiKey()
 {
-    const auto job = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
-    if (!job)
-        return QString();
-    // Strict decoding: any invalid sequence means the entry is not a key we wrote. A leading U+FEFF is part of
-    // the key, not a byte-order mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString key = decoder.decode(job->binaryData());
-    return decoder.hasError() ? QString() : key;
+    QKeychain::Error error = QKeychain::NoError;
+    return readKey(error).key;
+}
+
+KeyRead readApiKey()
+{
+    QKeychain::Error error = QKeychain::NoError;
+    KeyRead read = readKey(error);
+    // On a desktop a locked keychain asks to be unlocked, and the read waits for that until it gives up.
+    if (read.problem == KeyProblem::NoAnswer && askSecretService() == KeyProblem::Locked)
+        read.problem = KeyProblem::Locked;
+    // Read, timed out, or read but not in UTF-8: nothing more to learn.
+    if (read.problem != KeyProblem::Unreadable || error == QKeychain::NoError)
+        return read;
+    switch (error) {
+    case QKeychain::NoBackendAvailable:
+        read.problem = KeyProblem::NoKeychain;
+        break;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        read.problem = KeyProblem::Locked;
+        break;
+    case QKeychain::EntryNotFound:
+        // The Secret Service may only tell a locked entry from none: a keychain of another kind (KWallet) that
+        // holds no key gets no say from it.
+        read.problem = askSecretService() == KeyProblem::Locked ? KeyProblem::Locked : KeyProblem::NotStored;
+        break;
+    default:
+        read.problem = askSecretService();
+        break;
+    }
+    return read;
 }
 
 void setApiKey(const QString& key)

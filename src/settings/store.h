@@ -11,6 +11,23 @@ namespace quillane::Store {
 
 // The stored API key, or "" when there is none or the keychain cannot be read. Never throws.
 QString apiKey();
+
+// Why no key could be read, for a front end that tells its user (the window reads every failure as no key).
+enum class KeyProblem {
+    None,       // the key was read (it may be "")
+    NotStored,  // the keychain answered and holds no key
+    Locked,     // the keychain holds a key but is locked
+    NoAnswer,   // the keychain did not answer in time
+    NoKeychain, // no keychain is running, or none can be reached
+    Unreadable, // the keychain holds something that is not a key we wrote, or failed otherwise
+};
+struct KeyRead {
+    QString key;
+    KeyProblem problem = KeyProblem::None;
+};
+// The stored API key, as apiKey() reads it, and on a failure what it was. Telling a locked keychain
+// from one without a key may ask the Secret Service once more, for at most about two seconds.
+KeyRead readApiKey();
 // Stores the key exactly as given (no trimming). A failure is silent: the old key stays.
 void setApiKey(const QString& key);
 

@@ -9,22 +9,30 @@
 
 #include <QString>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
+#include <thread>
 
 namespace quillane::test {
 namespace {
 
 constexpr std::int64_t chunk = 6 * 1024 * 1024;
 const std::string noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+const std::string noKeychain = "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME "
+                               "Keyring or KWallet) and enter the key once in the Quillane window.";
 const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
                                "that your plan includes the API.";
 
@@ -176,9 +184,15 @@ TEST_P(ExitCodeTest, SaysWhatWentWrong)
     const std::string fifo = (files.path() / "pipe").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const std::string missing = (files.path() / "missing.txt").string();
-    const std::map<std::string, std::string> fills{
-        {"{server}", server.url()}, {"{refusing}", refusing.baseUrl()},  {"{file}", file},
-        {"{missing}", missing},     {"{folder}", files.path().string()}, {"{fifo}", fifo}};
+    const std::map<std::string, std::string> fills{{"{server}", server.url()},
+                                                   {"{refusing}", refusing.baseUrl()},
+                                                   {"{file}", file},
+                                                   {"{missing}", missing},
+                                                   {"{folder}", files.path().string()},
+                                                   {"{fifo}", fifo},
+                                                   {"{emptyFile}", files.write("empty.txt", "")},
+                                                   {"{blankFirstLine}", files.write("blank.txt", "\nsecond line\n")},
+                                                   {"{notUtf8}", files.write("latin1.txt", "caf\xE9\n")}};
     const auto filled = [&](std::string text) {
         for (const auto& [name, value] : fills) {
             for (std::size_t at; (at = text.find(name)) != std::string::npos;)
@@ -229,13 +243,23 @@ INSTANTIATE_TEST_SUITE_P(
                 rowKey,
                 2,
                 "--days takes a whole number of days, not \u201Cseven\u201D."},
+        ExitRow{"DaysWithTwoSigns",
+                {"-s", "{server}", "-d", "+-3", "{file}"},
+                rowKey,
+                2,
+                "--days takes a whole number of days, not \u201C+-3\u201D."},
         ExitRow{"DaysBeyondSixtyFourBits",
                 {"-s", "{server}", "-d", "9223372036854775808", "{file}"},
                 rowKey,
                 2,
                 "--days takes a whole number of days"},
-        ExitRow{"ServerNotAWebAddress",
+        ExitRow{"ServerWithoutAScheme",
                 {"-s", "quillane.example", "{file}"},
+                rowKey,
+                2,
+                "The server address is not a valid web address: add https:// to it (https://quillane.example)."},
+        ExitRow{"ServerNotAWebAddress",
+                {"-s", "https://", "{file}"},
                 rowKey,
                 2,
                 "The server address is not a valid web address."},
@@ -263,6 +287,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "Could not open \u201C{missing}\u201D: No such file or directory"},
         ExitRow{"Folder", {"-s", "{server}", "{folder}"}, rowKey, 3, "\u201C{folder}\u201D is not a regular file."},
         ExitRow{"Fifo", {"-s", "{server}", "{fifo}"}, rowKey, 3, "\u201C{fifo}\u201D is not a regular file."},
+        ExitRow{"OnlyEmptyFiles", {"-s", "{server}", "{emptyFile}", "{emptyFile}"}, rowKey, 3, "No files to send."},
+        ExitRow{"PasswordFileWithoutAnEnd",
+                {"-s", "{server}", "--password-file", "/dev/zero", "{file}"},
+                rowKey,
+                2,
+                "The password is longer than 64 KiB."},
+        ExitRow{"EmptyPasswordFile",
+                {"-s", "{server}", "--password-file", "{emptyFile}", "{file}"},
+                rowKey,
+                2,
+                "The password is empty."},
+        ExitRow{"PasswordFileWithABlankFirstLine",
+                {"-s", "{server}", "--password-file", "{blankFirstLine}", "{file}"},
+                rowKey,
+                2,
+                "The password is empty."},
+        ExitRow{"EmptyStandardInputForThePassword",
+                {"-s", "{server}", "--password-file", "-", "{file}"},
+                rowKey,
+                2,
+                "The password is empty."},
+        ExitRow{"PasswordThatIsNotUtf8",
+                {"-s", "{server}", "--password-file", "{notUtf8}", "{file}"},
+                rowKey,
+                2,
+                "The password is not valid UTF-8."},
         ExitRow{"MissingPasswordFile",
                 {"-s", "{server}", "--password-file", "{missing}", "{file}"},
                 rowKey,
@@ -277,6 +327,35 @@ INSTANTIATE_TEST_SUITE_P(
                 4,
                 "The API key contains characters that are not allowed."}),
     [](const ::testing::TestParamInfo<ExitRow>& row) { return std::string(row.param.name); });
+
+// With --json, a script that reads standard output learns why a send failed, and how.
+TEST_F(SendCommandTest, WithJsonAFailureIsAnObjectOnStandardOutput)
+{
+    RunningDevServer server({"--key", "qk_right"});
+    const std::string missing = (files.path() / "missing.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string key;
+        nlohmann::json expected;
+    } cases[] = {
+        {{"--json", "-s", server.url(), missing},
+         "k1",
+         {{"error", "Could not open \u201C" + missing + "\u201D: No such file or directory"}, {"exit_code", 3}}},
+        {{"--json", "-q", "-s", server.url(), files.write("a.txt", "alpha")},
+         "qk_wrong",
+         {{"error", keyRefused}, {"exit_code", 4}}},
+        {{"--colour", "--json", missing},
+         "k1",
+         {{"error", "The following argument was not expected: --colour"}, {"exit_code", 2}}},
+    };
+    for (const auto& c : cases) {
+        const SendResult result = runSend(c.arguments, inEnvironment({withKey(c.key)}));
+        EXPECT_EQ(result.code, c.expected["exit_code"]) << result.err;
+        ASSERT_TRUE(result.out.ends_with("}\n")) << result.out;
+        EXPECT_EQ(nlohmann::json::parse(result.out), c.expected);
+        EXPECT_NE(result.err.find(c.expected["error"].get<std::string>()), std::string::npos) << result.err;
+    }
+}
 
 // Every option that --help lists, in its short and long forms, and the exit codes: the man page
 // describes the same ones, so neither can drift from the other.
@@ -347,11 +426,86 @@ TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntr
     const std::string noBus = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (files.path() / "no-bus").string();
     const SendResult withoutKeychain = runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus}));
     EXPECT_EQ(withoutKeychain.code, 4);
-    EXPECT_EQ(withoutKeychain.err, "quillane-send: " + noKey + "\n");
+    EXPECT_EQ(withoutKeychain.err, "quillane-send: " + noKeychain + "\n");
     const SendResult variableWithoutKeychain =
         runSend({"-q", "-s", server.url(), file}, inEnvironment({noBus, withKey("qk_from_keychain")}));
     EXPECT_EQ(variableWithoutKeychain.code, 0) << variableWithoutKeychain.err;
 }
+
+// A keychain that holds no key, or holds it but cannot hand it over: each case runs the command on a
+// D-Bus session of its own (dbus-run-session), whose keychain a script sets up first.
+struct KeychainRow {
+    const char* name;
+    std::string setup; // bash; ends by running the command, "$@"
+    std::string message;
+};
+
+void PrintTo(const KeychainRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeychainStateTest : public SendCommandTest, public ::testing::WithParamInterface<KeychainRow> {};
+
+TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
+{
+    RunningDevServer server;
+    const std::string file = files.write("a.txt", "alpha");
+    std::filesystem::create_directories(files.path() / "data");
+    std::filesystem::create_directories(files.path() / "run");
+    std::filesystem::permissions(files.path() / "run", std::filesystem::perms::owner_all);
+    const std::string script = R"(
+        unset DISPLAY WAYLAND_DISPLAY # an unlock prompt must fail, not wait for someone on a screen
+        owned() {
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true
+        }
+        waitForKeychain() {
+            for i in $(seq 200); do owned && return 0; sleep 0.05; done
+            echo "setup: no Secret Service" >&2; exit 99
+        }
+        keyring() {
+            printf pass | gnome-keyring-daemon --unlock --components=secrets >/dev/null && waitForKeychain
+        }
+        storeKey() {
+            secret-tool store --label=com.quillane.desktop xdg:schema org.qt.keychain user api-key \
+                server com.quillane.desktop type plaintext || exit 99
+        }
+    )" + GetParam().setup;
+    SendRun run;
+    run.environment = {"XDG_DATA_HOME=" + (files.path() / "data").string(),
+                       "XDG_RUNTIME_DIR=" + (files.path() / "run").string()};
+    run.wrapper = {"/usr/bin/dbus-run-session", "--", "/bin/bash", "-c", script, "bash"};
+
+    const SendResult result = runSend({"-q", "-s", server.url(), file}, run);
+
+    EXPECT_EQ(result.code, 4) << result.err;
+    // Before it, the session's bus and keychain may have had their say on the same standard error.
+    const std::vector<std::string> lines = linesOf(result.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "quillane-send: " + GetParam().message) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keychains, KeychainStateTest,
+    ::testing::Values(KeychainRow{"NoKeyStored", "keyring; \"$@\"", noKey},
+                      KeychainRow{"Locked",
+                                  R"(keyring; printf qk_locked_key | storeKey
+                                     dbus-send --session --print-reply --dest=org.freedesktop.secrets \
+                                         /org/freedesktop/secrets org.freedesktop.Secret.Service.Lock \
+                                         array:objpath:/org/freedesktop/secrets/collection/login >/dev/null || exit 99
+                                     "$@")",
+                                  "The keychain that keeps the API key is locked: unlock it (logging in again "
+                                  "does), or set QUILLANE_API_KEY."},
+                      KeychainRow{"NeverAnswers",
+                                  std::string("'") + QUILLANE_SETTINGS_PROBE + R"(' silent-secret-service >/dev/null &
+                                     silent=$!; waitForKeychain; "$@"; code=$?; kill $silent; exit $code)",
+                                  "The keychain did not answer in time: try again, or set QUILLANE_API_KEY."},
+                      KeychainRow{"KeyNotInUtf8", R"(keyring; printf 'qk_\xff' | storeKey; "$@")",
+                                  "The API key in the keychain could not be read: enter it again in the Quillane "
+                                  "window, or set QUILLANE_API_KEY."}),
+    [](const ::testing::TestParamInfo<KeychainRow>& row) { return std::string(row.param.name); });
 
 TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 {
@@ -429,6 +583,66 @@ INSTANTIATE_TEST_SUITE_P(
                       OutsideTextRow{"UnknownOption", {"--colour\x1b[2J", "{file}"}, 2}),
     [](const ::testing::TestParamInfo<OutsideTextRow>& row) { return std::string(row.param.name); });
 
+// The service's own words on standard error, as the window shows them: word for word, but never
+// blank, never long enough to fill the terminal, and without a character that would act on it.
+struct ServiceMessageRow {
+    const char* name;
+    std::string message; // in the error answer
+    std::string shown;   // after "quillane-send: "
+};
+
+void PrintTo(const ServiceMessageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ServiceMessageTest : public SendCommandTest, public ::testing::WithParamInterface<ServiceMessageRow> {};
+
+TEST_P(ServiceMessageTest, IsShownSafely)
+{
+    ScriptedService service;
+    service.onCheck = [](const RecordedRequest&) {
+        return ScriptedResponse::json(500, nlohmann::json{{"error", {{"message", GetParam().message}}}}.dump());
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+    const SendResult result =
+        runSend({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err == "quillane-send: " + GetParam().shown + "\n")
+        << result.err.substr(0, 400) << " (" << result.err.size() << " bytes)";
+}
+
+const std::string blankFailure = "Something went wrong. Try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ServiceMessageTest,
+    ::testing::Values(ServiceMessageRow{"WordForWord", " Quota exceeded. ", " Quota exceeded. "},
+                      ServiceMessageRow{"TerminalEscapes", "\u001b]52;c;cm0gLXJmIH4K\u0007\u001b[2JQuota.",
+                                        "?]52;c;cm0gLXJmIH4K??[2JQuota."},
+                      ServiceMessageRow{"DeleteAndC1Controls", "a\u007Fb\u009B2Jc\u0085d\u0080e", "a?b?2Jc?d?e"},
+                      ServiceMessageRow{"BidirectionalControls",
+                                        "inv\u202Egnp.exe \u2066x\u2069 \u200Ey\u200F \u061Cz \u202Aw",
+                                        "inv?gnp.exe ?x? ?y? ?z ?w"},
+                      ServiceMessageRow{"Empty", "", blankFailure},
+                      ServiceMessageRow{"Blank", " \t\r\n\u00A0\u3000\u200B\uFEFF", blankFailure},
+                      ServiceMessageRow{"ShortEnough", std::string(300, 'x'), std::string(300, 'x')},
+                      ServiceMessageRow{"TwoMegabytes",
+                                        [] {
+                                            std::string text;
+                                            for (int i = 0; i < 1'000'000; ++i)
+                                                text += "\u00E9";
+                                            return text;
+                                        }(),
+                                        [] {
+                                            std::string text;
+                                            for (int i = 0; i < 300; ++i)
+                                                text += "\u00E9";
+                                            return text + "\u2026";
+                                        }()}),
+    [](const ::testing::TestParamInfo<ServiceMessageRow>& row) { return std::string(row.param.name); });
+
 // What the options put into the transfer request.
 struct OptionRow {
     const char* name;
@@ -451,14 +665,41 @@ TEST_P(TransferOptionTest, ReachTheTransferRequest)
     LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
     const std::string file = files.write("a.txt", "alpha");
     const std::string passwordFile = files.write("password.txt", "pass word \r\nsecond line\n");
+    // A named pipe written once the command opens it, as a password manager's helper would.
+    const std::string passwordFifo = (files.path() / "password.fifo").string();
+    ASSERT_EQ(::mkfifo(passwordFifo.c_str(), 0600), 0);
     std::vector<std::string> arguments{"-q", "-s", server.baseUrl()};
     for (const std::string& argument : row.arguments)
-        arguments.push_back(argument == "{passwordFile}" ? passwordFile : argument);
+        arguments.push_back(argument == "{passwordFile}"   ? passwordFile
+                            : argument == "{passwordFifo}" ? passwordFifo
+                                                           : argument);
     arguments.push_back(file);
     SendRun run = inEnvironment({withKey("k1")});
     run.input = row.input;
+    std::thread writer;
+    if (std::find(arguments.begin(), arguments.end(), passwordFifo) != arguments.end())
+        writer = std::thread([&] {
+            // Bounded, so that a command that never opens the pipe fails the test instead of hanging it;
+            // SIGPIPE blocked, so that one that closes it early does too.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            for (int tries = 0; tries < 1000; ++tries) {
+                const int fd = ::open(passwordFifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    const std::string line = "from a fifo\n";
+                    [[maybe_unused]] const ssize_t written = ::write(fd, line.data(), line.size());
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no reader yet
+            }
+        });
 
     const SendResult result = runSend(arguments, run);
+    if (writer.joinable())
+        writer.join();
 
     ASSERT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, service.link + "\n");
@@ -491,8 +732,99 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionRow{"PasswordFromStandardInput",
                                 {"--password-file", "-"},
                                 "from stdin\nnot this\n",
-                                {{"password", "from stdin"}, {"expiry_days", 14}}}),
+                                {{"password", "from stdin"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFromDevStdin",
+                                {"--password-file", "/dev/stdin"},
+                                "from stdin\n",
+                                {{"password", "from stdin"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordFromAFifo",
+                                {"--password-file", "{passwordFifo}"},
+                                "",
+                                {{"password", "from a fifo"}, {"expiry_days", 14}}}),
     [](const ::testing::TestParamInfo<OptionRow>& row) { return std::string(row.param.name); });
+
+TEST_F(SendCommandTest, FileRewrittenWhileItsCheckIsOutIsNotSent)
+{
+    const std::string file = files.writePattern("draft.bin", 2 * chunk, 5);
+    // Written a day ago, so the rewrite shows in its modification time however coarse the clock.
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(24));
+    ScriptedService service;
+    // The service holds the first chunk, which is therefore never read again.
+    service.held = {sha256sumOf(files.write("first-chunk", readFile(file).substr(0, chunk)))};
+    service.onCheck = [&](const RecordedRequest& request) {
+        std::fstream rewrite(file, std::ios::in | std::ios::out | std::ios::binary);
+        rewrite.seekp(100);
+        rewrite.write("CHANGED!", 8);
+        rewrite.close();
+        return service.answerCheck(request);
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+    const SendResult result = runSend({"-q", "-s", server.baseUrl(), file}, inEnvironment({withKey("k1")}));
+
+    EXPECT_EQ(result.code, 3) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quillane-send: \u201C"
+                          "draft.bin\u201D changed while it was being sent. Try again.\n");
+    for (const RecordedRequest& request : server.requests())
+        EXPECT_NE(request.target, "/quillane/api/v1/transfers") << "a transfer was created";
+}
+
+// -p asks on the terminal, twice; what is typed at each prompt, and how the command ends.
+struct PromptRow {
+    const char* name;
+    std::vector<std::string> typed; // one entry per prompt shown
+    int code;
+    std::string outcome; // the password sent, or the message on standard error
+};
+
+void PrintTo(const PromptRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PasswordPromptTest : public SendCommandTest, public ::testing::WithParamInterface<PromptRow> {};
+
+TEST_P(PasswordPromptTest, TakesOnlyTheSameNonEmptyPasswordTwice)
+{
+    const PromptRow& row = GetParam();
+    ScriptedService service;
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    SendRun run = inEnvironment({withKey("k1")});
+    run.terminal = true;
+    SendProcess send({"-q", "-p", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, run);
+    const std::string prompts[] = {"Download password: ", "Again: "};
+    for (std::size_t i = 0; i < row.typed.size(); ++i) {
+        // Typed once the prompt shows: the echo is off by then, and nothing typed before it is lost.
+        ASSERT_TRUE(send.waitForError([&](const std::string& text) { return text.ends_with(prompts[i]); }))
+            << send.err();
+        send.type(row.typed[i]);
+    }
+
+    ASSERT_EQ(send.wait(std::chrono::seconds(20)), row.code) << send.err();
+    std::optional<nlohmann::json> transfer;
+    for (const RecordedRequest& request : server.requests()) {
+        if (request.target == "/quillane/api/v1/transfers")
+            transfer = nlohmann::json::parse(request.body);
+    }
+    if (row.code == 0) {
+        ASSERT_TRUE(transfer);
+        EXPECT_EQ(transfer->value("password", ""), row.outcome);
+    } else {
+        EXPECT_FALSE(transfer) << "a transfer was created";
+        EXPECT_TRUE(send.err().ends_with("quillane-send: " + row.outcome + "\r\n")) << send.err();
+    }
+    EXPECT_EQ(send.err().find("secret"), std::string::npos) << "a password was echoed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, PasswordPromptTest,
+    ::testing::Values(PromptRow{"SameTwice", {"secret 1\n", "secret 1\n"}, 0, "secret 1"},
+                      PromptRow{"TwoDifferent", {"secret 1\n", "secret 2\n"}, 2, "The two passwords differ."},
+                      PromptRow{"Enter", {"\n"}, 2, "The password is empty."},
+                      PromptRow{"CtrlD", {"\x04"}, 2, "The password is empty."},
+                      PromptRow{"NotUtf8", {"secret\xFF\n", "secret\xFF\n"}, 2, "The password is not valid UTF-8."}),
+    [](const ::testing::TestParamInfo<PromptRow>& row) { return std::string(row.param.name); });
 
 TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 {
@@ -509,21 +841,93 @@ TEST_F(SendCommandTest, OnATerminalTheLineRedrawsAndTheHashingPassMovesIt)
 
     SendProcess send({"-s", server.baseUrl(), file}, run);
     // The check is held: the hashing pass is over, and the line must show what it did.
-    const std::regex hashedLine(
-        "\r\x1b\\[KReading 1/1 big\\.bin \\[\\.+\\]   0%  hashed (6|12|18)\\.0 MiB of 18\\.0 MiB");
+    // The percent is the file's hashing, which the whole send's bar does not show.
+    const std::regex hashedLine("\r\x1b\\[KReading 1/1 big\\.bin \\[\\.+\\] ( 33| 66| 99|100)%  hashed "
+                                "(6|12|18)\\.0 MiB of 18\\.0 MiB");
     const bool moved = send.waitForError([&](const std::string& text) { return std::regex_search(text, hashedLine); });
     gate.open();
     ASSERT_TRUE(moved) << send.err();
     ASSERT_EQ(send.wait(), 0) << send.err();
 
     const std::string terminal = send.err();
+    EXPECT_EQ(terminal.find("of 0 B"), std::string::npos) << "the file's size is known from the first frame";
     EXPECT_NE(terminal.find("\r\x1b[KUploading 1/1 big.bin ["), std::string::npos) << terminal;
     EXPECT_TRUE(terminal.ends_with("\r\x1b[K")) << "the line is cleared at the end";
     EXPECT_EQ(terminal.find('\n'), std::string::npos) << "one line, redrawn in place";
     EXPECT_EQ(send.out(), service.link + "\n");
 }
 
-TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWholeChunks)
+TEST_F(SendCommandTest, OnAResumedSendTheRateCountsOnlyTheBytesUploaded)
+{
+    const std::string file = files.writePattern("resumed.bin", 4 * chunk, 6);
+    const std::string content = readFile(file);
+    ScriptedService service;
+    // The first half went up in an earlier send; each chunk of the rest takes at least 300 ms.
+    for (int i = 0; i < 2; ++i)
+        service.held.insert(sha256sumOf(files.write("piece", content.substr(i * chunk, chunk))));
+    service.onPut = [](const RecordedRequest&) {
+        ScriptedResponse slow = ScriptedResponse::json(200, "{}");
+        slow.delay = std::chrono::milliseconds(300);
+        return slow;
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    SendRun run = inEnvironment({withKey("k1")});
+    run.terminal = true;
+
+    SendProcess send({"-s", server.baseUrl(), file}, run);
+    ASSERT_EQ(send.wait(), 0) << send.err();
+
+    // Two chunks of 6 MiB, each taking 300 ms or more, go at 20 MiB/s at most; counting the held
+    // chunks, which take no time, the rate would be far higher.
+    const std::string terminal = send.err();
+    const std::regex rate(R"(([0-9.]+) (B|KiB|MiB|GiB)/s)");
+    int rates = 0;
+    for (std::sregex_iterator it(terminal.begin(), terminal.end(), rate), end; it != end; ++it, ++rates) {
+        const double factor = (*it)[2] == "GiB" ? 1024.0 : (*it)[2] == "MiB" ? 1.0 : 0.0;
+        EXPECT_LE(std::stod((*it)[1]) * factor, 20.0) << (*it)[0];
+    }
+    EXPECT_GT(rates, 0) << terminal;
+}
+
+TEST_F(SendCommandTest, ATerminalWithoutCursorControlsGetsPlainLines)
+{
+    RunningDevServer server;
+    SendRun run = inEnvironment({withKey("k1"), "TERM=dumb"});
+    run.terminal = true;
+
+    SendProcess send({"-s", server.url(), files.write("a.txt", "alpha")}, run);
+
+    ASSERT_EQ(send.wait(), 0) << send.err();
+    EXPECT_EQ(send.err(), "Reading 1/1 a.txt\r\nUploading 1/1 a.txt\r\nCreating secure link\r\n");
+}
+
+TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
+{
+    RunningDevServer server({"--key", "qk_right"});
+    const std::string missing = (files.path() / "missing.txt").string();
+    const struct {
+        std::vector<std::string> arguments;
+        std::string key;
+        std::string message;
+    } cases[] = {
+        {{"-s", server.url(), missing}, "k1", "Could not open \"" + missing + "\": No such file or directory"},
+        {{"-s", server.url(), files.write("a.txt", "alpha")},
+         "qk_wrong",
+         "Your Quillane API key was not accepted. Check it (Settings -> API access) and that your plan includes the "
+         "API."},
+        {{"-s", server.url(), "-d", "caf\u00E9", missing}, "k1", "--days takes a whole number of days, not \"caf?\"."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments{"-q"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const SendResult result = runSend(arguments, inEnvironment({withKey(c.key), "LC_ALL=C"}));
+        EXPECT_EQ(result.err, "quillane-send: " + c.message + "\n");
+    }
+}
+
+class StopSignalTest : public SendCommandTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalTest, StopsTheSendAtOnceAndTheServiceKeepsOnlyWholeChunks)
 {
     RunningDevServer server;
     const std::string key = unmistakableKey("interrupted");
@@ -538,7 +942,7 @@ TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWhole
     const std::string arguments = readFile("/proc/" + std::to_string(send.pid()) + "/cmdline");
     EXPECT_EQ(arguments.find(key), std::string::npos);
 
-    ::kill(send.pid(), SIGINT);
+    ::kill(send.pid(), GetParam());
     // Bounded only so that a hang fails; the stop itself wakes the request at once.
     const int code = send.wait(std::chrono::seconds(10));
     ::kill(server.process().pid(), SIGCONT);
@@ -557,6 +961,41 @@ TEST_F(SendCommandTest, InterruptedMidSendStopsAtOnceAndTheServiceKeepsOnlyWhole
     }
     EXPECT_GE(chunks, 1);
     EXPECT_LT(chunks, chunksInFile);
+}
+
+// Ctrl-C, a stop from a supervisor, and the terminal going away.
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& row) { return std::string(sigabbrev_np(row.param)); });
+
+TEST_F(SendCommandTest, AStopOnceTheTransferRequestIsOutWaitsForTheLinkUnlessRepeated)
+{
+    const struct {
+        std::vector<int> stops;
+        int code;
+        bool link;
+    } cases[] = {{{SIGTERM}, 0, true}, {{SIGTERM, SIGINT}, 130, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stops.size());
+        // The stop comes when the service has the whole request: the transfer exists, and its
+        // recipients will have their mail, whatever the command does now.
+        std::atomic<pid_t> command = 0;
+        ScriptedService service;
+        service.onTransfer = [&](const RecordedRequest&) {
+            for (const int stop : c.stops)
+                ::kill(command, stop);
+            ScriptedResponse created = ScriptedResponse::json(200, nlohmann::json{{"url", service.link}}.dump());
+            created.delay = std::chrono::seconds(1); // time enough for a command that gives up to have done so
+            return created;
+        };
+        LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+
+        SendProcess send({"-q", "-s", server.baseUrl(), files.write("a.txt", "alpha")}, inEnvironment({withKey("k1")}));
+        command = send.pid();
+
+        EXPECT_EQ(send.wait(), c.code) << send.err();
+        EXPECT_EQ(send.out(), c.link ? service.link + "\n" : "");
+        EXPECT_EQ(send.err(), c.link ? "" : "quillane-send: The send was stopped.\n");
+    }
 }
 
 } // namespace

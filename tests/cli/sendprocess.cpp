@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <stdexcept>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,14 +39,35 @@ std::vector<std::string> environmentFor(const std::vector<std::string>& given)
         environment.push_back(text);
     }
     environment.insert(environment.end(), given.begin(), given.end());
+    const bool localeGiven = std::any_of(given.begin(), given.end(), [](const std::string& entry) {
+        return entry.starts_with("LC_ALL=") || entry.starts_with("LC_CTYPE=") || entry.starts_with("LANG=");
+    });
+    if (!localeGiven) {
+        std::erase_if(environment, [](const std::string& entry) { return entry.starts_with("LC_ALL="); });
+        environment.push_back("LC_ALL=C.UTF-8");
+    }
     return environment;
+}
+
+// Writes all of text unless the other end has gone.
+void writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 } // namespace
 
 SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
 {
-    std::vector<std::string> argv{sendProgram};
+    std::vector<std::string> argv = run.wrapper;
+    argv.push_back(sendProgram);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> environment = environmentFor(run.environment);
     // Everything the child needs is made before fork: after it, only async-signal-safe calls.
@@ -83,23 +105,17 @@ SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
         ::_exit(127);
     }
     ::close(out[1]);
-    m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded); });
+    m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded, true); });
     if (run.terminal) {
-        m_errReader = std::thread([this, master] { read(master, m_err, m_errEnded); });
+        // Kept open after the program ends, so type() never writes to a descriptor reused meanwhile.
+        m_terminal = master;
+        m_errReader = std::thread([this, master] { read(master, m_err, m_errEnded, false); });
     } else {
         ::close(err[1]);
         ::close(in[0]);
-        m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded); });
+        m_errReader = std::thread([this, fd = err[0]] { read(fd, m_err, m_errEnded, true); });
         m_inputWriter = std::thread([fd = in[1], input = std::move(run.input)] {
-            std::size_t written = 0;
-            while (written < input.size()) {
-                const ssize_t n = ::write(fd, input.data() + written, input.size() - written);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                written += static_cast<std::size_t>(n);
-            }
+            writeAll(fd, input);
             ::close(fd);
         });
     }
@@ -115,9 +131,17 @@ SendProcess::~SendProcess()
         if (thread->joinable())
             thread->join();
     }
+    if (m_terminal >= 0)
+        ::close(m_terminal);
 }
 
-void SendProcess::read(int fd, std::string& into, bool& ended)
+void SendProcess::type(const std::string& keys)
+{
+    if (m_terminal >= 0)
+        writeAll(m_terminal, keys);
+}
+
+void SendProcess::read(int fd, std::string& into, bool& ended, bool close)
 {
     char buffer[4096];
     for (;;) {
@@ -130,7 +154,8 @@ void SendProcess::read(int fd, std::string& into, bool& ended)
         into.append(buffer, static_cast<std::size_t>(n));
         m_changed.notify_all();
     }
-    ::close(fd);
+    if (close)
+        ::close(fd);
     const std::lock_guard lock(m_mutex);
     ended = true;
     m_changed.notify_all();

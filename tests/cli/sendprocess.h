@@ -16,12 +16,16 @@ namespace quillane::test {
 inline const char* const sendProgram = QUILLANE_SEND_PROGRAM;
 
 struct SendRun {
-    // "NAME=value" entries replace inherited ones; QUILLANE_API_KEY is never inherited.
+    // "NAME=value" entries replace inherited ones; QUILLANE_API_KEY is never inherited. The locale is
+    // C.UTF-8 unless an entry sets LC_ALL, LC_CTYPE or LANG.
     std::vector<std::string> environment;
     // Standard error (and standard input) on a pseudo-terminal of 100 columns instead of pipes.
     bool terminal = false;
     // What standard input holds (pipes only).
     std::string input;
+    // A program the command runs under, with its arguments (the first an absolute path); the command
+    // and its own arguments follow them.
+    std::vector<std::string> wrapper;
 };
 
 // Starts at construction. Destroying it kills the program if it still runs.
@@ -36,6 +40,8 @@ public:
     // Waits up to timeout for the program to end and returns its exit code (128 + signal when a signal
     // ended it); -1, after killing it, when it did not end in time.
     int wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
+    // Types keys on the pseudo-terminal (a terminal run only).
+    void type(const std::string& keys);
     // Waits until standard error (or the terminal) holds text that matches, or timeout passes.
     bool waitForError(const std::function<bool(const std::string&)>& matches,
                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -44,9 +50,10 @@ public:
     std::string err() const;
 
 private:
-    void read(int fd, std::string& into, bool& ended);
+    void read(int fd, std::string& into, bool& ended, bool close);
 
     pid_t m_pid = -1;
+    int m_terminal = -1; // the pseudo-terminal's master side
     bool m_reaped = false;
     int m_code = -1;
     mutable std::mutex m_mutex;

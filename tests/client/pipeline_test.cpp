@@ -3,6 +3,7 @@
 #include "sha256.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <stop_token>
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChunkBoundaryTest, ::testing::Values(1, chunk - 
 
 TEST_F(ClientTest, EmptyListSendsNothingAndReportsNothing)
 {
-    expectError<QuillaneError>([&] { send({}); }, "No files to send.");
+    expectError<FileError>([&] { send({}); }, "No files to send.");
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(server.requests().empty());
 }
@@ -163,7 +164,7 @@ TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
 TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
 {
     const std::string empty = files.write("empty.txt", "");
-    expectError<QuillaneError>([&] { send({empty, empty}); }, "No files to send.");
+    expectError<FileError>([&] { send({empty, empty}); }, "No files to send.");
     EXPECT_EQ(reports, (std::vector<Report>{{0, 0, "Reading empty.txt"}, {0, 0, "Reading empty.txt"}}));
     EXPECT_TRUE(server.requests().empty());
 }
@@ -338,6 +339,47 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
             << "a chunk went up under a digest its bytes do not have";
     for (const auto& request : server.requests())
         EXPECT_NE(request.target, "/quillane/api/v1/transfers");
+}
+
+// Overwrites bytes in place, as an editor saving over the file or a tool patching it would.
+void overwrite(const std::string& path, std::int64_t offset, std::string_view bytes)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Dates the file's last change back a day, as for a file written well before its send: then a change
+// during the send shows in its modification time even where the clock ticks coarsely.
+void backdate(const std::string& path)
+{
+    const auto yesterday = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(path, yesterday);
+}
+
+TEST_F(ClientTest, FileRewrittenWhileItIsHashedIsNotSentAsAMix)
+{
+    // Eight chunks: the last is read well after the first has been hashed, whatever the read-ahead.
+    const std::int64_t size = 8 * chunk;
+    const std::string path = files.writePattern("draft.bin", size, 9);
+    backdate(path);
+    const auto digests = expectedDigests(files, path);
+    // The service holds the early chunks, so they are never read again.
+    service.held = {digests[0], digests[1]};
+    QuillaneClient client(server.baseUrl(), apiKey);
+    bool rewritten = false;
+    client.setHashingObserver([&](const std::string&, std::int64_t, std::int64_t) {
+        if (!std::exchange(rewritten, true)) {
+            overwrite(path, 100, "CHANGED!");
+            overwrite(path, size - 8, "CHANGED!");
+        }
+    });
+
+    expectError<FileError>([&] { client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}); },
+                           "\u201C"
+                           "draft.bin\u201D changed while it was being sent. Try again.");
+    EXPECT_TRUE(rewritten);
+    EXPECT_TRUE(server.requests().empty()) << "the change is seen when the hashing pass ends, before any request";
 }
 
 TEST_F(ClientTest, FileNamesThatAreNotUtf8AreSentWithReplacementCharacters)

@@ -100,7 +100,7 @@ void PrintTo(const LinkAnswer& row, std::ostream* out)
 
 class LinkAnswers : public ClientTest, public ::testing::WithParamInterface<LinkAnswer> {};
 
-TEST_P(LinkAnswers, AreReturnedWholeUnlessTheyCouldBeDisguised)
+TEST_P(LinkAnswers, AreReturnedWholeOnlyWhenTheyAreWebAddressesThatCannotBeDisguised)
 {
     const LinkAnswer& c = GetParam();
     service.onTransfer = [&](const RecordedRequest&) {
@@ -122,19 +122,40 @@ INSTANTIATE_TEST_SUITE_P(
     Transfer, LinkAnswers,
     ::testing::Values(
         LinkAnswer{"plain", base + "0123456789abcdef", true},
+        LinkAnswer{"plainHttp", "http://127.0.0.1:8765/t/0123456789abcdef", true},
+        LinkAnswer{"schemeInCapitals", "HTTPS://QUILLANE.EXAMPLE/T/0123", true},
         LinkAnswer{"longerThanALineEditHolds", base + std::string(3'000'000, 'a'), true},
         LinkAnswer{"nonAsciiLetters", base + "r\u00E9sum\u00E9-\u65E5\u672C", true},
-        LinkAnswer{"spaceAndPercent", base + "a b%20c", true},
-        // Just outside each refused range: zero-width joiner, en dash, paragraph separator, narrow
-        // no-break space, an unassigned U+2065, inhibit symmetric swapping, no-break space.
-        LinkAnswer{"neighboursOfTheRefusedRanges", base + "\u200D\u2010\u2029\u202F\u2065\u206A\u00A0\u00FF\U0001F600",
+        LinkAnswer{"percentEncodedSpace", base + "a%20b", true},
+        // Just outside each refused range: U+00AE after the soft hyphen, an Arabic semicolon before
+        // U+061C, a hyphen after U+200F, an unassigned U+2065, superscript zero after U+206F, an Arabic
+        // ligature before U+FEFF, and two letters and an emoji far from any.
+        LinkAnswer{"neighboursOfTheRefusedRanges", base + "\u00AE\u061B\u2010\u2065\u2070\uFEFC\u00FF\u3041\U0001F600",
                    true},
+        // Not a web address at all.
+        LinkAnswer{"script", "javascript:alert(document.cookie)", false},
+        LinkAnswer{"scriptAfterBlanks", " javascript:alert(1)", false},
+        LinkAnswer{"otherScheme", "ftp://quillane.example/t/0123", false},
+        LinkAnswer{"relative", "/t/0123456789abcdef", false},
+        LinkAnswer{"schemeRelative", "//quillane.example/t/0123", false},
+        LinkAnswer{"noHost", "https:///t/0123", false}, LinkAnswer{"schemeAlone", "https://", false},
+        // White space of every kind.
+        LinkAnswer{"plainSpace", base + "a b", false}, LinkAnswer{"tab", base + "a\tb", false},
+        LinkAnswer{"noBreakSpace", base + "a\u00A0b", false}, LinkAnswer{"ideographicSpace", base + "a\u3000b", false},
+        LinkAnswer{"lineSeparator", base + "a\u2028b", false},
+        LinkAnswer{"paragraphSeparator", base + "a\u2029b", false},
+        // Format characters: invisible, or turning the text around.
         LinkAnswer{"rightToLeftOverride", base + "invoice\u202Egnp.exe", false},
+        LinkAnswer{"arabicLetterMark", base + "invoice\u061Cgnp.exe", false},
         LinkAnswer{"leftToRightMark", base + "x\u200E", false}, LinkAnswer{"rightToLeftMark", base + "x\u200F", false},
         LinkAnswer{"leftToRightEmbedding", base + "x\u202A", false},
         LinkAnswer{"popDirectionalFormatting", base + "x\u202C", false},
         LinkAnswer{"leftToRightIsolate", base + "x\u2066", false},
         LinkAnswer{"popDirectionalIsolate", base + "x\u2069", false},
+        LinkAnswer{"zeroWidthSpace", base + "x\u200By", false}, LinkAnswer{"zeroWidthJoiner", base + "x\u200Dy", false},
+        LinkAnswer{"byteOrderMark", base + "x\uFEFFy", false}, LinkAnswer{"softHyphen", base + "x\u00ADy", false},
+        LinkAnswer{"wordJoiner", base + "x\u2060y", false}, LinkAnswer{"languageTag", base + "x\U000E0001y", false},
+        // Controls.
         LinkAnswer{"nul", base + std::string("x\0y", 3), false}, LinkAnswer{"lineFeed", base + "x\ny", false},
         LinkAnswer{"unitSeparator", base + "x\x1F", false}, LinkAnswer{"delete", base + "x\x7F", false},
         LinkAnswer{"firstC1Control", base + "x\u0080", false}, LinkAnswer{"nextLine", base + "x\u0085", false},
@@ -152,7 +173,7 @@ TEST_F(ClientTest, LinkThatIsNotUtf8IsNoLink)
     }
 }
 
-TEST(Text, DisguisingCharactersIncludeEveryByteThatIsNotUtf8)
+TEST(Text, ALinkIsValidUtf8ToItsLastByte)
 {
     const struct {
         const char* name;
@@ -171,7 +192,7 @@ TEST(Text, DisguisingCharactersIncludeEveryByteThatIsNotUtf8)
         {"byte FF", "\xFF", true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(text::hasDisguisingCharacter(c.text), c.disguising) << c.name;
+        EXPECT_EQ(text::isWebLink(base + c.text), !c.disguising) << c.name;
 }
 
 // Sets an environment variable for as long as it lives.

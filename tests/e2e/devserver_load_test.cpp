@@ -1,18 +1,23 @@
-// The devserver under connections that hold on without finishing a request: idle ones and ones that
-// drip their header a byte at a time. Normal requests must still be answered at once, and the
-// server must let such connections go after a few seconds.
+// The devserver's connections: under ones that hold on without finishing a request (idle ones, ones
+// that drip their header a byte at a time) normal requests must still be answered at once, and the
+// server must let such connections go after a few seconds; a request it cannot follow to its end
+// ends its connection, so the rest is never read as further requests.
 #include "e2efixture.h"
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -264,6 +269,205 @@ TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdl
     const auto idleSince = Clock::now();
     EXPECT_TRUE(connection.readUntilClosed(20s)) << "an idle kept-alive connection was kept for over 20 s";
     EXPECT_GE(Clock::now() - idleSince, 2s) << "closed too soon";
+}
+
+// A request whose header is headerBytes long in all (request line and closing blank line included),
+// made of `fields` header lines of about equal length.
+std::string requestWithHeader(std::size_t fields, std::size_t headerBytes)
+{
+    const std::string top = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    std::string request = top;
+    const std::size_t room = headerBytes - top.size() - 2 - (fields - 1) * 2; // the Host line counts as one field
+    for (std::size_t i = 1; i < fields; ++i) {
+        const std::string name = "X-Field-" + std::to_string(i) + ": ";
+        const std::size_t length = room / (fields - 1) + (i == 1 ? room % (fields - 1) : 0);
+        request += name + std::string(length - name.size(), 'v') + "\r\n";
+    }
+    return request + "\r\n";
+}
+
+// The status of the first answer in what a connection received, 0 when there is none.
+int statusIn(const std::string& received)
+{
+    return received.starts_with("HTTP/1.1 ") ? std::stoi(received.substr(9, 3)) : 0;
+}
+
+TEST(DevServerConnections, AHeaderBeyondItsBoundsIsAnswered431AndTheConnectionClosed)
+{
+    const DevServer server;
+    const struct {
+        const char* name;
+        std::string request;
+        bool accepted;
+    } cases[] = {
+        {"100 fields", requestWithHeader(100, 4000), true},
+        {"101 fields", requestWithHeader(101, 4000), false},
+        {"64 KiB", requestWithHeader(10, 64 * 1024), true},
+        {"a byte over 64 KiB", requestWithHeader(10, 64 * 1024 + 1), false},
+        {"a request line of 100 KiB", "GET /" + std::string(100 * 1024, 'a') + " HTTP/1.1\r\n\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Connection connection(portOf(server.url()));
+        ASSERT_TRUE(connection.send(c.request));
+        if (c.accepted) {
+            EXPECT_EQ(connection.readAnswer(10s), 404);
+            EXPECT_FALSE(connection.closedByPeer()) << "an ordinary request keeps its connection";
+            continue;
+        }
+        const std::optional<std::string> received = connection.readUntilClosed(10s);
+        ASSERT_TRUE(received) << "the connection was kept open";
+        EXPECT_EQ(statusIn(*received), 431) << received->substr(0, 200);
+    }
+}
+
+std::int64_t peakMemoryKiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6));
+    }
+    return -1;
+}
+
+TEST(DevServerConnections, AFloodOfHeaderLinesCostsTheServerNoMemory)
+{
+    DevServer server;
+    ASSERT_LT(timeToAnswer(server.url()), answerBound);
+    const std::int64_t before = peakMemoryKiB(server.process().pid());
+    ASSERT_GT(before, 0);
+    // Four connections, each sending 20 MB of tiny header lines well within the header's time.
+    std::vector<std::thread> floods;
+    for (int i = 0; i < 4; ++i) {
+        floods.emplace_back([port = portOf(server.url())] {
+            Connection connection(port);
+            std::string lines;
+            while (lines.size() < 1024 * 1024)
+                lines += "a:b\r\n";
+            if (connection.send("GET /t/flood HTTP/1.1\r\n")) {
+                for (int megabytes = 0; megabytes < 20 && connection.send(lines); ++megabytes) {
+                }
+            }
+            connection.readUntilClosed(10s);
+        });
+    }
+    for (std::thread& flood : floods)
+        flood.join();
+    EXPECT_LT(timeToAnswer(server.url()), answerBound);
+    const std::int64_t after = peakMemoryKiB(server.process().pid());
+    EXPECT_LT(after - before, 32 * 1024) << "the server's peak memory grew from " << before << " KiB to " << after
+                                         << " KiB";
+}
+
+// While it lives, every file a process started from this one writes is limited to `bytes`, as on a full
+// data folder: a write beyond it fails (EFBIG), rather than ending the writer (SIGXFSZ is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limited{bytes, m_before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int) = SIG_DFL;
+};
+
+std::string digestOf(const std::string& bytes)
+{
+    const TempDir folder;
+    return sha256sumOf(folder.write("bytes", bytes));
+}
+
+std::size_t answersIn(const std::string& received)
+{
+    std::size_t count = 0;
+    for (std::size_t at = received.find("HTTP/1.1 "); at != std::string::npos; at = received.find("HTTP/1.1 ", at + 1))
+        ++count;
+    return count;
+}
+
+const std::string authorization = "Authorization: Bearer qk_storage\r\n";
+
+std::string rawRequest(const std::string& method, const std::string& path, const std::string& body)
+{
+    return method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + authorization +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST(DevServerStorage, AFailedWriteEndsItsConnectionAndLeavesNoTemporaryFile)
+{
+    const TempDir folder;
+    const std::filesystem::path data = folder.path() / "data";
+    std::optional<DevServer> server;
+    {
+        const FileSizeLimit full(256 * 1024);
+        server.emplace(std::vector<std::string>{}, data);
+    }
+    const int port = portOf(server->url());
+    const std::vector<std::pair<std::string, std::string>> auth{{"Authorization", "Bearer qk_storage"}};
+    const std::string held = digestOf("x");
+    ASSERT_EQ(request(server->url(), "PUT", "/quillane/api/v1/chunks/" + held, "x", auth).status, 201);
+    const auto transferOf = [&](std::size_t files) {
+        nlohmann::json list = nlohmann::json::array();
+        for (std::size_t i = 0; i < files; ++i)
+            list.push_back({{"name", "file-" + std::to_string(i) + ".txt"},
+                            {"mime", "text/plain"},
+                            {"size", 1},
+                            {"chunks", {held}}});
+        return nlohmann::json({{"files", list}}).dump();
+    };
+
+    // A chunk that cannot be stored, whose bytes read as requests that would each create a transfer.
+    const std::string smuggled = rawRequest("POST", "/quillane/api/v1/transfers", transferOf(1)) + "\r\n";
+    std::string chunk;
+    while (chunk.size() < 1024 * 1024)
+        chunk += smuggled;
+    {
+        Connection connection(port);
+        connection.send(rawRequest("PUT", "/quillane/api/v1/chunks/" + digestOf(chunk), chunk));
+        const std::optional<std::string> received = connection.readUntilClosed(10s);
+        ASSERT_TRUE(received) << "the connection was kept after the failed write";
+        EXPECT_EQ(statusIn(*received), 500) << received->substr(0, 300);
+        EXPECT_EQ(answersIn(*received), 1u) << "the rest of the chunk was read as requests";
+    }
+    // A transfer whose record cannot be stored.
+    const HttpAnswer refused = request(server->url(), "POST", "/quillane/api/v1/transfers", transferOf(3000), auth);
+    EXPECT_EQ(refused.status, 500) << refused.body;
+
+    EXPECT_EQ(server->stop(), 0);
+    for (const char* below : {"tmp", "transfers"}) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data / below))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>()) << below;
+    }
+}
+
+TEST(DevServerConnections, TwoContentLengthsAreRefusedAndTheConnectionClosed)
+{
+    const DevServer server;
+    Connection connection(portOf(server.url()));
+    // Read by the first length, the body would hide a second request; by the second, it is part of the body.
+    const std::string hidden = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ASSERT_TRUE(connection.send("POST /quillane/api/v1/chunks/check HTTP/1.1\r\nHost: 127.0.0.1\r\n" + authorization +
+                                "Content-Length: 2\r\nContent-Length: " + std::to_string(2 + hidden.size()) +
+                                "\r\n\r\n{}" + hidden));
+    const std::optional<std::string> received = connection.readUntilClosed(10s);
+    ASSERT_TRUE(received) << "the connection was kept";
+    EXPECT_EQ(statusIn(*received), 400) << received->substr(0, 300);
+    EXPECT_EQ(answersIn(*received), 1u);
 }
 
 } // namespace

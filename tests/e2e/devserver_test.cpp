@@ -106,6 +106,13 @@ TEST_F(DevServerTest, CheckAnswersTheAskedDigestsItHoldsOnce)
     const HttpAnswer answer = request(server.url(), "POST", chunks + "check", asked.dump(), auth);
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(nlohmann::json::parse(answer.body), nlohmann::json({{"have", {digestOf(bytes)}}}));
+    // As many digests as a check may carry, the one held last.
+    std::vector<std::string> most(1999, missing);
+    most.push_back(digestOf(bytes));
+    const HttpAnswer full =
+        request(server.url(), "POST", chunks + "check", nlohmann::json({{"hashes", most}}).dump(), auth);
+    EXPECT_EQ(full.status, 200) << errorMessage(full);
+    EXPECT_EQ(nlohmann::json::parse(full.body, nullptr, false), nlohmann::json({{"have", {digestOf(bytes)}}}));
 
     const auto zeros = [](std::size_t count) {
         std::string list = "0";

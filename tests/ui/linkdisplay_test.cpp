@@ -131,6 +131,7 @@ TEST_P(LongLink, IsShownAndCopiedWhole)
     const QString expected = QString::fromStdString(link);
     EXPECT_EQ(end.window().resultField()->text().size(), expected.size());
     EXPECT_TRUE(end.window().resultField()->text() == expected);
+    EXPECT_EQ(end.window().resultField()->cursorPosition(), 0) << "the field shows the link's start, not its end";
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(end.window().copyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), expected.size());

@@ -22,6 +22,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Set by the stream of the connection this thread serves; a connection is served on one thread.
+thread_local bool t_headerTooLarge = false;
+
+// Answered when httplib sends nothing itself: a request line beyond the bounds ends its parse
+// before any request exists to answer.
+constexpr std::string_view bareHeaderTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+
 std::chrono::milliseconds fromTimeval(time_t seconds, time_t microseconds)
 {
     return std::chrono::seconds(seconds) +
@@ -80,6 +88,22 @@ public:
     // Whether a read failed because the deadline had passed.
     bool expired() const { return m_expired; }
 
+    // From here the bytes read are a new request's header, until headerRead(): past `bytes` of it,
+    // or past a request line, `fields` header lines and the blank line, reads fail.
+    void startRequest(std::size_t bytes, std::size_t fields)
+    {
+        m_inHeader = true;
+        m_headerBytesLeft = bytes;
+        m_headerLinesLeft = fields + 2;
+        m_bodyBytes = 0;
+        m_written = false;
+        t_headerTooLarge = false;
+    }
+    void headerRead() { m_inHeader = false; }
+    // Bytes read since headerRead().
+    std::uint64_t bodyBytesRead() const { return m_bodyBytes; }
+    bool written() const { return m_written; }
+
     bool is_readable() const override { return m_begin < m_end || waitFor(m_fd, POLLIN, readWait()); }
     bool is_writable() const override { return waitFor(m_fd, POLLOUT, m_writeTimeout); }
 
@@ -96,15 +120,27 @@ public:
                 return -1;
             }
             // The header is read a byte at a time: small reads are served from a buffer.
-            if (size >= m_buffer.size())
-                return receive(data, size);
+            if (size >= m_buffer.size() && !m_inHeader) {
+                const ssize_t got = receive(data, size);
+                m_bodyBytes += static_cast<std::uint64_t>(std::max<ssize_t>(got, 0));
+                return got;
+            }
             const ssize_t got = receive(m_buffer.data(), m_buffer.size());
             if (got <= 0)
                 return got;
             m_begin = 0;
             m_end = static_cast<std::size_t>(got);
         }
-        const std::size_t n = std::min(size, m_end - m_begin);
+        std::size_t n = std::min(size, m_end - m_begin);
+        if (m_inHeader) {
+            n = withinHeaderBounds(n);
+            if (n == 0) {
+                t_headerTooLarge = true;
+                return -1;
+            }
+        } else {
+            m_bodyBytes += n;
+        }
         std::memcpy(data, m_buffer.data() + m_begin, n);
         m_begin += n;
         return static_cast<ssize_t>(n);
@@ -112,6 +148,7 @@ public:
 
     ssize_t write(const char* data, std::size_t size) override
     {
+        m_written = true;
         if (!is_writable())
             return -1;
         ssize_t sent = 0;
@@ -126,6 +163,22 @@ public:
     socket_t socket() const override { return m_fd; }
 
 private:
+    // How many of the next n buffered bytes the header's bounds let through, and takes them from the bounds.
+    std::size_t withinHeaderBounds(std::size_t n)
+    {
+        n = std::min(n, m_headerBytesLeft);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (m_buffer[m_begin + i] != '\n')
+                continue;
+            if (m_headerLinesLeft == 0) {
+                n = i;
+                break;
+            }
+            --m_headerLinesLeft;
+        }
+        m_headerBytesLeft -= n;
+        return n;
+    }
     std::chrono::milliseconds readWait() const
     {
         if (!m_deadline)
@@ -150,9 +203,28 @@ private:
     std::array<char, 4096> m_buffer{};
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
+    bool m_inHeader = false;
+    std::size_t m_headerBytesLeft = 0;
+    std::size_t m_headerLinesLeft = 0;
+    std::uint64_t m_bodyBytes = 0;
+    bool m_written = false;
 };
 
 } // namespace
+
+std::optional<std::uint64_t> announcedBodyLength(const httplib::Request& request)
+{
+    if (request.has_header("Transfer-Encoding"))
+        return std::nullopt;
+    if (!request.has_header("Content-Length"))
+        return 0;
+    const std::string text = request.get_header_value("Content-Length");
+    std::uint64_t length = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), length);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return length;
+}
 
 BoundedServer::BoundedServer(ConnectionLimits limits) : m_limits(limits)
 {
@@ -172,6 +244,11 @@ void BoundedServer::closeIdleConnections()
 {
     const std::uint64_t one = 1;
     [[maybe_unused]] const ssize_t written = ::write(m_stopEvent, &one, sizeof one);
+}
+
+bool BoundedServer::headerTooLarge()
+{
+    return t_headerTooLarge;
 }
 
 void BoundedServer::widenBacklog()
@@ -194,19 +271,30 @@ bool BoundedServer::process_and_close_socket(socket_t socket)
         if (!stream.awaitRequest(first ? m_limits.header : m_limits.idle, m_stopEvent))
             break;
         stream.setDeadline((first ? start : Clock::now()) + m_limits.header);
+        stream.startRequest(m_limits.headerBytes, m_limits.headerFields);
         bool closed = false;
+        std::optional<std::uint64_t> bodyLength; // none: not known, as for a chunked body
         served = process_request(stream, left == 1, closed, [&](httplib::Request& request) {
+            stream.headerRead();
+            bodyLength = announcedBodyLength(request);
             // The header is in: from here the body has its own time, by its announced length (the
             // largest body accepted when it announces none).
-            std::uint64_t length = payload_max_length_;
-            const std::string announced = request.get_header_value("Content-Length");
-            std::from_chars(announced.data(), announced.data() + announced.size(), length);
-            length = std::min<std::uint64_t>(length, payload_max_length_); // a larger one is refused anyway
+            std::uint64_t length = std::min<std::uint64_t>(bodyLength.value_or(payload_max_length_),
+                                                           payload_max_length_); // a larger one is refused anyway
             const auto forBody = std::chrono::milliseconds(length * 1000 / std::max<std::size_t>(m_limits.bodyRate, 1));
             stream.setDeadline(Clock::now() + m_limits.header + forBody);
         });
-        // A header that ran out of time was answered 400; its sender gets no second chance.
-        if (!served || closed || stream.expired())
+        if (t_headerTooLarge && !stream.written()) {
+            [[maybe_unused]] const ssize_t sent = stream.write(bareHeaderTooLarge.data(), bareHeaderTooLarge.size());
+            break;
+        }
+        // A header that ran out of time was answered 400, one beyond the bounds 431; their senders
+        // get no second chance.
+        if (!served || closed || stream.expired() || t_headerTooLarge)
+            break;
+        // An answer given before the body was read to its end (an error, a failed write) leaves the
+        // rest of the body on the connection, where it would be read as further requests.
+        if (bodyLength != stream.bodyBytesRead())
             break;
     }
     ::shutdown(socket, SHUT_RDWR);

@@ -53,6 +53,8 @@ std::string statusText(int status)
         return "The request is too large.";
     case 414:
         return "The address is too long.";
+    case 431:
+        return "The request header is too large.";
     default:
         return "The request failed (HTTP " + std::to_string(status) + ").";
     }
@@ -76,18 +78,6 @@ void answerPage(httplib::Response& response, int status, const std::string& html
     response.set_header("Cache-Control", "no-store");
     response.set_header("Referrer-Policy", "no-referrer");
     response.set_content(html, htmlType);
-}
-
-std::optional<std::uint64_t> contentLength(const httplib::Request& request)
-{
-    if (!request.has_header("Content-Length"))
-        return std::nullopt;
-    const std::string text = request.get_header_value("Content-Length");
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
 }
 
 struct Body {
@@ -259,8 +249,13 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
     server.set_payload_max_length(
         static_cast<std::size_t>(std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
 
-    server.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
         t_bytesIn = 0;
+        // Two lengths make two readings of where the body ends, and of where the next request begins.
+        if (request.get_header_value_count("Content-Length") > 1) {
+            answerError(response, 400, "The request has more than one Content-Length.");
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
     server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
@@ -272,6 +267,10 @@ DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& 
         httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
             if (!response.body.empty() || response.content_provider_)
                 return httplib::Server::HandlerResponse::Unhandled;
+            if (BoundedServer::headerTooLarge()) {
+                response.status = 431;
+                response.set_header("Connection", "close");
+            }
             const std::string message = statusText(response.status);
             if (request.path.starts_with("/quillane/api/"))
                 answerError(response, response.status, message);
@@ -395,7 +394,7 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
         readBody(reader, 0, false);
         return answerError(response, 400, "A chunk's digest must be 64 lower-case hexadecimal characters.");
     }
-    const std::optional<std::uint64_t> announced = contentLength(request);
+    const std::optional<std::uint64_t> announced = announcedBodyLength(request);
     if (announced && *announced > static_cast<std::uint64_t>(m_options.maxChunk)) {
         readBody(reader, 0, false);
         return answerError(response, 400, tooLarge);
@@ -434,7 +433,7 @@ void DevServer::cutOff(const httplib::Request& request, httplib::Response& respo
                        const httplib::ContentReader& reader)
 {
     // Half the body is read, so the client is mid-upload when the connection goes. Nothing is stored.
-    const std::uint64_t half = contentLength(request).value_or(2) / 2;
+    const std::uint64_t half = announcedBodyLength(request).value_or(2) / 2;
     reader([&](const char*, std::size_t size) {
         t_bytesIn += size;
         return t_bytesIn < half;

@@ -88,12 +88,26 @@ std::string messagePage(std::string_view title, std::string_view text)
 
 std::string attachmentDisposition(std::string_view name)
 {
-    // A plain fallback for old browsers, then the exact name percent-encoded (RFC 6266, RFC 5987).
+    // The last path component alone: a sender's name holds no folders for a browser to follow.
+    const std::size_t separator = name.find_last_of("/\\");
+    if (separator != std::string_view::npos)
+        name.remove_prefix(separator + 1);
+    std::string file(name);
+    if (file.empty() || file == "." || file == "..")
+        file = "download";
+    for (char& c : file) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            c = '_';
+    }
+    // A plain ASCII form for every browser; the exact name beside it, percent-encoded (RFC 6266,
+    // RFC 5987), only where the plain one had to differ.
     std::string plain;
     std::string encoded;
-    for (const char c : name) {
+    for (const char c : file) {
         const auto byte = static_cast<unsigned char>(c);
-        plain += (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') ? c : '_';
+        if ((byte & 0xC0) != 0x80) // one stand-in for each character, not for each byte
+            plain += (byte < 0x7F && c != '"' && c != '\\') ? c : '_';
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
             std::string_view("!#$&+-.^_`|~").find(c) != std::string_view::npos) {
             encoded += c;
@@ -103,7 +117,10 @@ std::string attachmentDisposition(std::string_view name)
             encoded += hex;
         }
     }
-    return "attachment; filename=\"" + plain + "\"; filename*=UTF-8''" + encoded;
+    std::string disposition = "attachment; filename=\"" + plain + "\"";
+    if (plain != file)
+        disposition += "; filename*=UTF-8''" + encoded;
+    return disposition;
 }
 
 } // namespace quillane::devserver

@@ -16,7 +16,8 @@ std::string transferPage(const Transfer& transfer);
 std::string passwordPage(const Transfer& transfer, bool wrongPassword);
 std::string messagePage(std::string_view title, std::string_view text);
 
-// A Content-Disposition value that offers name as the download's file name, whatever bytes it holds.
+// A Content-Disposition value that offers name as the download's file name: its last path component
+// (folders dropped), control characters shown as "_", whatever other bytes it holds.
 std::string attachmentDisposition(std::string_view name);
 
 } // namespace quillane::devserver

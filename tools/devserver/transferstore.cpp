@@ -64,14 +64,16 @@ std::string TransferStore::create(Transfer transfer)
 
     const std::filesystem::path target = m_folder / (transfer.token + ".json");
     const std::filesystem::path temp = m_folder / (transfer.token + ".json.tmp");
+    std::error_code error;
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << record.dump();
         out.close();
-        if (!out)
+        if (!out) {
+            std::filesystem::remove(temp, error); // a full disk would otherwise fill up with empty ones
             throw StorageError("Could not store the transfer.");
+        }
     }
-    std::error_code error;
     std::filesystem::rename(temp, target, error);
     if (error) {
         std::filesystem::remove(temp, error);

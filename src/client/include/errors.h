@@ -20,8 +20,8 @@ public:
     using QuillaneError::QuillaneError;
 };
 
-// A local file could not be opened or read, was not a regular file, or changed while it was being sent;
-// the message names the file.
+// A local file could not be opened or read, was not a regular file, or changed while it was being sent
+// (the message names the file); or there was no file with anything to send.
 class FileError : public QuillaneError {
 public:
     using QuillaneError::QuillaneError;

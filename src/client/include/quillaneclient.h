@@ -96,6 +96,10 @@ public:
     // The summary of the last uploadAndCreate that returned a link; empty before.
     const Summary& summary() const { return m_summary; }
 
+    // Bytes of the running send's chunks uploaded so far, not counting those the service held: what
+    // a rate of sending is made of. For the report callback, which runs on the sending thread.
+    std::int64_t bytesUploadedSoFar() const { return m_bytesUploadedSoFar; }
+
 private:
     void throwIfStopped() const;
 
@@ -104,6 +108,7 @@ private:
     std::stop_token m_stop;
     HashingObserver m_hashingObserver;
     Summary m_summary;
+    std::int64_t m_bytesUploadedSoFar = 0;
     std::unique_ptr<ServiceCalls> m_service;
 };
 

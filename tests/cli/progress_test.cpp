@@ -1,0 +1,84 @@
+// The progress line of quillane-send, drawn for a terminal of a given width.
+#include "progress.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace quillane::cli {
+namespace {
+
+constexpr std::int64_t mebibyte = 1024 * 1024;
+
+// Code points: a column each for the names used here.
+std::size_t columnsOf(const std::string& text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+ProgressState uploading(std::string name)
+{
+    ProgressState state;
+    state.phase = ProgressState::Phase::Uploading;
+    state.name = std::move(name);
+    state.fileNumber = 10;
+    state.fileCount = 12;
+    state.done = 512 * mebibyte;
+    state.total = 1536 * mebibyte;
+    state.rate = 12.3 * static_cast<double>(mebibyte);
+    return state;
+}
+
+TEST(ProgressLine, ANarrowTerminalLosesTheNameBeforeThePercentAndTheTimeLeft)
+{
+    const std::string name = "quarterly-figures-final-version-2-approved.xlsx";
+    for (const int width : {80, 60}) {
+        SCOPED_TRACE(width);
+        const std::string line = progressLine(uploading(name), width);
+        EXPECT_LE(columnsOf(line), static_cast<std::size_t>(width - 1)) << line;
+        EXPECT_TRUE(line.starts_with("Uploading 10/12 ")) << line;
+        EXPECT_NE(line.find(" 33%"), std::string::npos) << line;
+        EXPECT_NE(line.find("12.3 MiB/s"), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("1:23 left")) << line;
+        EXPECT_EQ(line.find(name), std::string::npos) << line;
+    }
+    const std::string wide = progressLine(uploading(name), 160);
+    EXPECT_NE(wide.find("Uploading 10/12 " + name + " ["), std::string::npos) << wide;
+    EXPECT_TRUE(wide.ends_with("1:23 left")) << wide;
+}
+
+TEST(ProgressLine, WhileAFileIsHashedThePercentIsThatFilesHashing)
+{
+    ProgressState state;
+    state.phase = ProgressState::Phase::Reading;
+    state.name = "big.bin";
+    state.fileNumber = 1;
+    state.fileCount = 2;
+    state.total = 36 * mebibyte;
+    state.hashed = 9 * mebibyte;
+    state.fileSize = 18 * mebibyte;
+    EXPECT_EQ(progressLine(state, 100), "Reading 1/2 big.bin [....................]  50%  hashed 9.0 MiB of 18.0 MiB");
+}
+
+TEST(ProgressLine, ThePercentStaysWithinNoneAndAll)
+{
+    // A file that grew after the sizes were taken makes the bytes done pass the total.
+    ProgressState grown = uploading("log.txt");
+    grown.done = 2 * grown.total;
+    EXPECT_NE(progressLine(grown, 160).find("[####################] 100%"), std::string::npos)
+        << progressLine(grown, 160);
+    ProgressState hashedMore;
+    hashedMore.name = "log.txt";
+    hashedMore.hashed = 12 * mebibyte;
+    hashedMore.fileSize = 6 * mebibyte;
+    EXPECT_NE(progressLine(hashedMore, 160).find("] 100%  hashed 12.0 MiB of 6.0 MiB"), std::string::npos)
+        << progressLine(hashedMore, 160);
+    // Nothing to send at all: no division by zero, no "nan".
+    ProgressState empty;
+    empty.name = "empty.txt";
+    EXPECT_NE(progressLine(empty, 160).find("[....................]   0%"), std::string::npos)
+        << progressLine(empty, 160);
+}
+
+} // namespace
+} // namespace quillane::cli

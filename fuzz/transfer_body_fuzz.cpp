@@ -1,8 +1,8 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
 // written straight from the manifests, piece by piece, must be the bytes the library writes
 // for the same object.
+#include "client/transferbody.h"
 #include "librarybody.h"
-#include "transferbody.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The quillane executable: one window that sends files securely.
-#include "appdelegate.h"
-#include "networking.h"
-#include "processprotection.h"
+#include "client/networking.h"
+#include "client/processprotection.h"
+#include "ui/appdelegate.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,13 +1,12 @@
 // quillane-send: sends files from the command line and prints the secure link.
-#include "brand.h"
-#include "errors.h"
-#include "networking.h"
-#include "processprotection.h"
-#include "progress.h"
-#include "quillaneclient.h"
-#include "quillaneversion.h"
-#include "store.h"
-#include "terminal.h"
+#include "cli/progress.h"
+#include "cli/terminal.h"
+#include "client/errors.h"
+#include "client/networking.h"
+#include "client/processprotection.h"
+#include "client/quillaneclient.h"
+#include "settings/brand.h"
+#include "settings/store.h"
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
@@ -192,7 +191,7 @@ int run(int argc, char** argv)
     Options options;
     CLI::App app("Sends files securely and prints the secure link.", programName);
     app.set_help_flag("-h,--help", "Show this help and exit");
-    app.set_version_flag("--version", std::string(programName) + " " + version, "Show the version and exit");
+    app.set_version_flag("--version", std::string(programName) + " " + Brand::version, "Show the version and exit");
     app.add_option("-t,--to", options.to, "E-mail recipients, separated by commas")->option_text("EMAILS");
     app.add_option("-d,--days", options.days, "Days until the transfer expires (default 14; 0 or less: no expiry)")
         ->option_text("N");

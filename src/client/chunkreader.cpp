@@ -1,7 +1,7 @@
 // Reads a file's chunks with their digests one step ahead of their use.
-#include "chunkreader.h"
+#include "client/chunkreader.h"
 
-#include "sha256.h"
+#include "client/sha256.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Read-only access to one regular file over POSIX calls.
-#include "filereader.h"
+#include "client/filereader.h"
 
-#include "errors.h"
-#include "text.h"
+#include "client/errors.h"
+#include "client/text.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // Read-only access to one regular file by positioned reads, closed on every way out.
 #pragma once
 
-#include "chunkreader.h"
+#include "client/chunkreader.h"
 
 #include <cstddef>
 #include <cstdint>

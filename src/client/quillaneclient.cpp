@@ -1,12 +1,12 @@
 // The transfer client: chunking, hashing and the deduplicating upload.
-#include "quillaneclient.h"
+#include "client/quillaneclient.h"
 
-#include "chunkreader.h"
-#include "errors.h"
-#include "filereader.h"
-#include "serveraddress.h"
-#include "servicecalls.h"
-#include "text.h"
+#include "client/chunkreader.h"
+#include "client/errors.h"
+#include "client/filereader.h"
+#include "client/serveraddress.h"
+#include "client/servicecalls.h"
+#include "client/text.h"
 
 #include <chrono>
 #include <optional>

@@ -1,11 +1,11 @@
 // The service calls: chunk check, chunk upload, transfer creation and the judging of every answer.
-#include "servicecalls.h"
+#include "client/servicecalls.h"
 
-#include "errors.h"
-#include "httpsession.h"
-#include "text.h"
-#include "transferbody.h"
-#include "wirejson.h"
+#include "client/errors.h"
+#include "client/httpsession.h"
+#include "client/text.h"
+#include "client/transferbody.h"
+#include "client/wirejson.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The three calls the client makes on the service, with their requests and their answer checks.
 #pragma once
 
-#include "quillaneclient.h"
+#include "client/quillaneclient.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,8 +1,8 @@
 // SHA-256 digests through OpenSSL's EVP interface, which uses the CPU's SHA instructions where present.
-#include "sha256.h"
+#include "client/sha256.h"
 
-#include "errors.h"
-#include "text.h"
+#include "client/errors.h"
+#include "client/text.h"
 
 #include <openssl/evp.h>
 

@@ -1,7 +1,7 @@
 // The transfer request's JSON text, measured first and then made a piece at a time as it is read.
-#include "transferbody.h"
+#include "client/transferbody.h"
 
-#include "text.h"
+#include "client/text.h"
 
 #include <algorithm>
 #include <array>

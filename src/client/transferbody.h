@@ -1,8 +1,8 @@
 // The transfer request's JSON text, written straight from the manifests.
 #pragma once
 
-#include "httpsession.h"
-#include "quillaneclient.h"
+#include "client/httpsession.h"
+#include "client/quillaneclient.h"
 
 #include <cstdint>
 #include <span>

@@ -1,5 +1,5 @@
 // The brand colours, made once and shared.
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <QColor>
 

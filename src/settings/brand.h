@@ -1,7 +1,7 @@
 // The fixed brand values: version, names, default server and the two brand colours.
 #pragma once
 
-#include "quillaneversion.h"
+#include "settings/version.h"
 
 // Declared only, so that the command, which has no display, uses the constants without QtGui.
 class QColor;

@@ -1,7 +1,7 @@
 // The settings store over QtKeychain (the system keychain) and QSettings.
-#include "store.h"
+#include "settings/store.h"
 
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -28,7 +28,8 @@ constexpr int secretServiceTimeoutMs = 2000;
 
 QSettings userSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Brand::organization, Brand::appName);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(Brand::organization),
+                     QString::fromUtf8(Brand::appName));
 }
 
 // How a keychain job ended: the job when it succeeded, else its error, or that it timed out.
@@ -72,7 +73,8 @@ template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
 // The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
 KeyRead readKey(QKeychain::Error& error)
 {
-    const auto end = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
+    const auto end =
+        runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
     error = end.error;
     if (end.timedOut)
         return {QString(), KeyProblem::NoAnswer};

@@ -1,10 +1,10 @@
 // quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
 // file manager's "Send with Quillane" starts.
-#include "appdelegate.h"
-#include "networking.h"
-#include "processprotection.h"
-#include "quillaneversion.h"
-#include "share.h"
+#include "client/networking.h"
+#include "client/processprotection.h"
+#include "settings/brand.h"
+#include "share/share.h"
+#include "ui/appdelegate.h"
 
 #include <QApplication>
 #include <QFile>
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
             std::fputs(help, stdout);
             return 0;
         } else if (argument == "--version") {
-            std::printf("%s %s\n", programName, quillane::version);
+            std::printf("%s %s\n", programName, quillane::Brand::version);
             return 0;
         } else {
             std::fprintf(stderr, "%s: unknown option \u201C%s\u201D\nRun \u201C%s --help\u201D for the options.\n",

@@ -1,9 +1,9 @@
 // Start-up of the one window.
-#include "appdelegate.h"
+#include "ui/appdelegate.h"
 
-#include "appicon.h"
-#include "brand.h"
-#include "mainwindowcontroller.h"
+#include "settings/brand.h"
+#include "ui/appicon.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 

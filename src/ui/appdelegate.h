@@ -1,7 +1,7 @@
 // Start-up: builds the one window once the event loop runs and ends the app with it.
 #pragma once
 
-#include "settingsstore.h"
+#include "ui/settingsstore.h"
 
 #include <QObject>
 #include <memory>

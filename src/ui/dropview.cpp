@@ -1,8 +1,8 @@
 // The drop zone's look, drag handling and clicks.
-#include "dropview.h"
+#include "ui/dropview.h"
 
-#include "brand.h"
-#include "fileselection.h"
+#include "settings/brand.h"
+#include "ui/fileselection.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

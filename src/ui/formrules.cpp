@@ -1,7 +1,7 @@
 // The form's rules.
-#include "formrules.h"
+#include "ui/formrules.h"
 
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <charconv>
 

@@ -1,13 +1,13 @@
 // The window's behaviour: its Return key, the pending list, the alert and the send flow.
-#include "mainwindowcontroller.h"
+#include "ui/mainwindowcontroller.h"
 
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "fileselection.h"
-#include "formrules.h"
-#include "sendtask.h"
-#include "settingsstore.h"
+#include "settings/brand.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/fileselection.h"
+#include "ui/formrules.h"
+#include "ui/sendtask.h"
+#include "ui/settingsstore.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The one window's behaviour: the send flow behind its controls.
 #pragma once
 
-#include "desktopnotifier.h"
-#include "mainwindowlayout.h"
+#include "ui/desktopnotifier.h"
+#include "ui/mainwindowlayout.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,11 +1,11 @@
 // The window and its controls as designed: frames, texts, fonts, colours.
-#include "mainwindowlayout.h"
+#include "ui/mainwindowlayout.h"
 
-#include "appicon.h"
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "windowaccessibility.h"
+#include "settings/brand.h"
+#include "ui/appicon.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/windowaccessibility.h"
 
 #include <QGuiApplication>
 #include <QLabel>

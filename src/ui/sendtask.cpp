@@ -1,8 +1,8 @@
 // One send on a worker thread.
-#include "sendtask.h"
+#include "ui/sendtask.h"
 
-#include "errors.h"
-#include "quillaneclient.h"
+#include "client/errors.h"
+#include "client/quillaneclient.h"
 
 #include <QFile>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 // The window's settings over the system keychain and the user settings.
-#include "settingsstore.h"
+#include "ui/settingsstore.h"
 
-#include "store.h"
+#include "settings/store.h"
 
 namespace quillane {
 

@@ -1,11 +1,11 @@
 // quillane-send as a user runs it: against the real devserver and keyring, or a scripted service.
-#include "devserverfixture.h"
-#include "loopbackserver.h"
-#include "scriptedservice.h"
 #include "sendprocess.h"
-#include "store.h"
-#include "tempdir.h"
-#include "unmistakablekey.h"
+#include "settings/store.h"
+#include "support/devserverfixture.h"
+#include "support/loopbackserver.h"
+#include "support/scriptedservice.h"
+#include "support/tempdir.h"
+#include "support/unmistakablekey.h"
 
 #include <QString>
 #include <algorithm>

@@ -1,11 +1,11 @@
 // Reading ahead: chunks, their digests and read errors reach the caller in file order, whichever
 // thread read them.
-#include "chunkreader.h"
-#include "errors.h"
-#include "filereader.h"
-#include "quillaneclient.h"
-#include "sha256.h"
-#include "tempdir.h"
+#include "client/chunkreader.h"
+#include "client/errors.h"
+#include "client/filereader.h"
+#include "client/quillaneclient.h"
+#include "client/sha256.h"
+#include "support/tempdir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The upload pipeline end to end against a scripted service: requests, reports, chunking, faults.
+#include "client/sha256.h"
 #include "clientfixture.h"
-#include "sha256.h"
 
 #include <algorithm>
 #include <chrono>

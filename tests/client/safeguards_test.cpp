@@ -1,7 +1,7 @@
 // What the client refuses to do on a hostile or broken network: send a transfer twice, hand back a
 // disguised link, or trust a certificate authority that the system does not.
+#include "client/text.h"
 #include "clientfixture.h"
-#include "text.h"
 #include "tlsserver.h"
 
 #include <cstdlib>

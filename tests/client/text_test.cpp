@@ -1,7 +1,7 @@
 // Pure rules of the client: trimming, names and types of files, and what may be sent where.
+#include "client/serveraddress.h"
+#include "client/text.h"
 #include "clientfixture.h"
-#include "serveraddress.h"
-#include "text.h"
 
 #include <filesystem>
 

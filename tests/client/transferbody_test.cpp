@@ -1,7 +1,7 @@
 // The transfer body written straight to text must be, byte for byte, what the JSON library wrote
 // for the same request before.
+#include "client/transferbody.h"
 #include "librarybody.h"
-#include "transferbody.h"
 
 #include <gtest/gtest.h>
 

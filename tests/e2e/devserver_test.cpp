@@ -1,7 +1,7 @@
 // The devserver program itself, over raw HTTP: it checks everything it receives, answers errors in
 // the service's form, keeps outside text out of its paths, and starts and stops cleanly.
 #include "e2efixture.h"
-#include "unmistakablekey.h"
+#include "support/unmistakablekey.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // What the end-to-end tests share: the real devserver on a free loopback port, sends, downloads.
 #pragma once
 
-#include "devserverfixture.h"
-#include "quillaneclient.h"
-#include "tempdir.h"
+#include "client/quillaneclient.h"
+#include "support/devserverfixture.h"
+#include "support/tempdir.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 // The transfer client against the real devserver: what goes in comes out, and no chunk travels twice.
+#include "client/errors.h"
 #include "e2efixture.h"
-#include "errors.h"
-#include "unmistakablekey.h"
+#include "support/unmistakablekey.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,5 +1,5 @@
 // The brand values that other parts rely on: colours, the default server and the version.
-#include "brand.h"
+#include "settings/brand.h"
 #include "support.h"
 
 #include <QColor>

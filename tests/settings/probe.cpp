@@ -1,6 +1,6 @@
 // Helper process of the settings tests: a second run of the store, a run without any keychain, and a Secret
 // Service that never answers. Values go out as "name=hex" lines.
-#include "store.h"
+#include "settings/store.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

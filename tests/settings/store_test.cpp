@@ -1,7 +1,7 @@
 // The store against the session's real stores: the Secret Service (gnome-keyring under scripts/test) and the
 // user settings file under XDG_CONFIG_HOME.
-#include "brand.h"
-#include "store.h"
+#include "settings/brand.h"
+#include "settings/store.h"
 #include "support.h"
 
 #include <QDir>
@@ -169,7 +169,8 @@ class SettingsServer : public testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::organization, Brand::appName);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(Brand::organization),
+                           QString::fromUtf8(Brand::appName));
         settings.remove(QStringLiteral("QuillaneServer"));
         settings.sync();
     }

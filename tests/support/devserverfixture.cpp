@@ -1,5 +1,5 @@
 // The real devserver for a test.
-#include "devserverfixture.h"
+#include "support/devserverfixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

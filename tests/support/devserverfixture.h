@@ -1,8 +1,8 @@
 // The real quillane-devserver for a test: on a free loopback port, with its data in the test's own folder.
 #pragma once
 
-#include "launcher.h"
-#include "tempdir.h"
+#include "devserver/launcher.h"
+#include "support/tempdir.h"
 
 #include <filesystem>
 #include <memory>

@@ -2,7 +2,7 @@
 // at once and cleanly.
 #include "appprocess.h"
 #include "sendfixture.h"
-#include "store.h"
+#include "settings/store.h"
 
 #include <QUrl>
 #include <chrono>

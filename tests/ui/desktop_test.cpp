@@ -1,9 +1,9 @@
 // The window on a desktop of the test's own (an X server and a window manager, uitestmain.cpp): what
 // only a real window manager shows. Each screen of tests/ui/CMakeLists.txt runs all of them.
-#include "dropview.h"
-#include "mainwindowcontroller.h"
 #include "memorysettings.h"
 #include "sendfixture.h"
+#include "ui/dropview.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QDBusArgument>

@@ -6,12 +6,12 @@
 // 5 ms timer that records its own lateness, along with how the bar moved. Runs in a private D-Bus
 // session, keyring and settings folder, like the widget tests, so it stores nothing of its own for the
 // user. Run it on a display (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; it is not a test.
-#include "dropview.h"
-#include "elidedlabel.h"
 #include "isolation.h"
-#include "mainwindowcontroller.h"
 #include "sendfixture.h"
-#include "settingsstore.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/mainwindowcontroller.h"
+#include "ui/settingsstore.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

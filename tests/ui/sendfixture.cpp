@@ -1,11 +1,11 @@
 // What the send-flow tests share.
 #include "sendfixture.h"
 
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
-#include "scriptedservice.h"
-#include "store.h"
+#include "settings/store.h"
+#include "support/scriptedservice.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,9 +2,9 @@
 // modal alerts answered from a timer, and the window's visible state.
 #pragma once
 
-#include "devserverfixture.h"
-#include "loopbackserver.h"
-#include "tempdir.h"
+#include "support/devserverfixture.h"
+#include "support/loopbackserver.h"
+#include "support/tempdir.h"
 
 #include <QColor>
 #include <QJsonObject>

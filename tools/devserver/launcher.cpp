@@ -1,5 +1,5 @@
 // Runs the quillane-devserver program as a child process.
-#include "launcher.h"
+#include "devserver/launcher.h"
 
 #include <algorithm>
 #include <cerrno>

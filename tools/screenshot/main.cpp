@@ -1,8 +1,8 @@
 // Shows the app's window as start-up does and saves a picture of it: quillane-screenshot OUTPUT.png [FILE...]
 // With files, the window is the one quillane-share opens for them.
-#include "appdelegate.h"
-#include "mainwindowcontroller.h"
-#include "share.h"
+#include "share/share.h"
+#include "ui/appdelegate.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QFile>

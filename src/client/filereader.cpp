@@ -95,6 +95,15 @@ bool FileReader::unchangedSinceOpened() const
     return ::stat(m_path.c_str(), &info) == 0 && stateOf<State>(info) == m_opened;
 }
 
+std::int64_t fileSize(const std::string& path)
+{
+    // stat follows a symbolic link: a dropped link to a file counts with the size of that file.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<std::int64_t>(info.st_size);
+}
+
 void FileReader::fail(const char* what, int error) const
 {
     throw FileError(what + text::quoted(m_name) + ": " + reason(error));

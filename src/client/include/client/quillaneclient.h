@@ -1,7 +1,8 @@
 // The transfer client: turns a list of local files into a secure download link.
 #pragma once
 
-#include <array>
+#include "client/digest.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -28,24 +29,22 @@ public:
     // One file as announced to the service, kept lean: a send of many small files holds one per file.
     class FileManifest {
     public:
-        // A chunk's SHA-256 digest.
-        using Digest = std::array<std::uint8_t, 32>;
+        using Digest = quillane::Digest;
 
         // mime must be one of the content types the client announces (those of its extension table and
-        // "application/octet-stream"): it is kept as a pointer into that table. chunks: 64 lower-case
-        // hexadecimal characters each. Anything else throws std::invalid_argument.
-        FileManifest(std::string name, std::string_view mime, std::int64_t size, std::vector<std::string> chunks = {});
+        // "application/octet-stream"): it is kept as a pointer into that table. Anything else throws
+        // std::invalid_argument.
         FileManifest(std::string name, std::string_view mime, std::int64_t size, std::vector<Digest> digests);
+        // chunks as the wire writes them: 64 lower-case hexadecimal characters each, else std::invalid_argument.
+        FileManifest(std::string name, std::string_view mime, std::int64_t size, std::vector<std::string> chunks = {});
 
         const std::string& name() const { return m_name; }
         std::string_view mime() const { return m_mime; }
         std::int64_t size() const { return m_size; }
         std::size_t chunkCount() const { return m_digests.size(); }
         const std::vector<Digest>& digests() const { return m_digests; }
-        // The chunk digests in file order, 64 lower-case hexadecimal characters each; made on each call.
+        // The chunk digests in file order as the wire writes them; made on each call.
         std::vector<std::string> chunks() const;
-        std::string chunk(std::size_t index) const;
-        void setChunks(std::vector<std::string> chunks);
 
     private:
         std::string m_name;
@@ -101,6 +100,9 @@ public:
     std::int64_t bytesUploadedSoFar() const { return m_bytesUploadedSoFar; }
 
 private:
+    // One run of uploadAndCreate: its files' passes and its progress.
+    class Run;
+
     void throwIfStopped() const;
 
     std::string m_server;

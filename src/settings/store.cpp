@@ -16,7 +16,7 @@
 #include <qt6keychain/keychain.h>
 #include <utility>
 
-namespace quillane::Store {
+namespace quillane {
 namespace {
 
 constexpr char keyAccount[] = "api-key";
@@ -129,13 +129,13 @@ KeyProblem askSecretService()
 
 } // namespace
 
-QString apiKey()
+QString SystemSettings::apiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     return readKey(error).key;
 }
 
-KeyRead readApiKey()
+KeyRead SystemSettings::readApiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     KeyRead read = readKey(error);
@@ -165,7 +165,7 @@ KeyRead readApiKey()
     return read;
 }
 
-void setApiKey(const QString& key)
+void SystemSettings::setApiKey(const QString& key)
 {
     // The Secret Service keeps a password as a C string, so a key holding U+0000 would be stored cut short.
     // Such a key is not stored at all: the old one stays, as after any failed write.
@@ -178,17 +178,17 @@ void setApiKey(const QString& key)
     runToEnd(std::move(job));
 }
 
-QString server()
+QString SystemSettings::server()
 {
     const QString stored = userSettings().value(serverKey).toString();
     return stored.isEmpty() ? QString::fromLatin1(Brand::defaultServer) : stored;
 }
 
-void setServer(const QString& server)
+void SystemSettings::setServer(const QString& server)
 {
     QSettings settings = userSettings();
     settings.setValue(serverKey, server);
     settings.sync();
 }
 
-} // namespace quillane::Store
+} // namespace quillane

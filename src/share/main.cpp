@@ -1,14 +1,10 @@
 // quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
 // file manager's "Send with Quillane" starts.
-#include "client/networking.h"
-#include "client/processprotection.h"
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -43,10 +39,8 @@ QByteArray printable(const char* argument)
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the API key into memory.
-    quillane::protectProcessMemory();
-
-    // Read before the application exists: --help and --version need no display.
+    // Read before the application exists: --help and --version need no display, and a file is never read
+    // as one of Qt's options.
     QStringList files;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -68,14 +62,6 @@ int main(int argc, char** argv)
         }
     }
 
-    // Once, before any thread exists.
-    quillane::initializeNetworking();
-    // Only the program name goes to Qt: a file is never read as one of its options.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    quillane::nameApplication();
-
-    quillane::AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, [&] { quillane::share::openWindow(delegate, files); });
-    return app.exec();
+    return quillane::runWindowProgram(
+        argv, [&](quillane::AppDelegate& delegate) { quillane::share::openWindow(delegate, files); });
 }

@@ -30,10 +30,6 @@ class MainWindowController : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int contentWidth = Look::contentWidth;
-    static constexpr int contentHeight = Look::contentHeight;
-    static constexpr int barMaximum = Look::barMaximum;
-
     explicit MainWindowController(SettingsStore& settings, QObject* parent = nullptr);
     ~MainWindowController() override;
     Q_DISABLE_COPY_MOVE(MainWindowController)

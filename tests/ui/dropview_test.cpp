@@ -2,6 +2,7 @@
 #include "settings/brand.h"
 #include "support/tempdir.h"
 #include "ui/dropview.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -199,7 +200,7 @@ TEST_F(DropFixture, BorderTakesTheAccentOnlyWhileFilesHover)
     mime.setUrls({url("a.txt")});
     QDragEnterEvent enter(QPoint(50, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&m_view, &enter);
-    EXPECT_EQ(paintedAt(m_view, topEdge).rgb(), Brand::accent().rgb());
+    EXPECT_EQ(paintedAt(m_view, topEdge).rgb(), Look::accent().rgb());
     EXPECT_EQ(paintedAt(m_view, middle).rgb(), background.rgb());
 
     QDragLeaveEvent leave;

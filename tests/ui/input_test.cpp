@@ -177,7 +177,7 @@ TEST_F(InputTest, TheChooserLeavesNoSettingsFileAndTheServerSettingStaysWhereItW
 
     EXPECT_FALSE(config.exists(QStringLiteral("QtProject.conf")))
         << config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
-    Store::setServer(QStringLiteral("https://files.example.org"));
+    SystemSettings().setServer(QStringLiteral("https://files.example.org"));
     QFile stored(config.filePath(QStringLiteral("Quillane/Quillane.conf")));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << stored.fileName().toStdString();
     EXPECT_TRUE(stored.readAll().contains("QuillaneServer=https://files.example.org"));

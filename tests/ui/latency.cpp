@@ -8,10 +8,11 @@
 // user. Run it on a display (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; it is not a test.
 #include "isolation.h"
 #include "sendfixture.h"
+#include "settings/store.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
+#include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
-#include "ui/settingsstore.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -139,7 +140,7 @@ int measure(std::int64_t bytes)
         lastMove = now;
         ++moves;
         // Halfway, the user drops another file and moves the window: both happen at once.
-        if (!dropped && value >= MainWindowController::barMaximum / 2) {
+        if (!dropped && value >= Look::barMaximum / 2) {
             dropped = true;
             QElapsedTimer took;
             took.start();

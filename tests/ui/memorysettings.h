@@ -2,7 +2,7 @@
 #pragma once
 
 #include "settings/brand.h"
-#include "ui/settingsstore.h"
+#include "settings/store.h"
 
 namespace quillane::test {
 

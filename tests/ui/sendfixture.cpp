@@ -188,8 +188,8 @@ WindowState WindowState::of(const MainWindowController& controller)
     state.running = controller.isRunning();
     state.pending = controller.pending();
     state.dropLabel = controller.dropLabel()->text();
-    state.storedKey = Store::apiKey();
-    state.storedServer = Store::server();
+    state.storedKey = SystemSettings().apiKey();
+    state.storedServer = SystemSettings().server();
     return state;
 }
 

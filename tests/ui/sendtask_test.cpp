@@ -19,9 +19,9 @@ namespace {
 
 using namespace test;
 
-SendTask::Request requestFor(const std::string& server, const QStringList& paths)
+SendRequest requestFor(const std::string& server, const QStringList& paths)
 {
-    SendTask::Request request;
+    SendRequest request;
     request.server = QString::fromStdString(server);
     request.apiKey = QStringLiteral("qk_live_1");
     request.paths = paths;

@@ -5,8 +5,8 @@
 #include "support/tempdir.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
+#include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
-#include "ui/settingsstore.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -105,7 +105,7 @@ struct Control {
 TEST_F(WindowTest, EveryControlWhereTheLayoutPutsIt)
 {
     const std::vector<Control> layout = {
-        {"header", "QLabel", {18, 12, 400, 28}, QStringLiteral("Quillane"), 18, true, Brand::ink()},
+        {"header", "QLabel", {18, 12, 400, 28}, QStringLiteral("Quillane"), 18, true, Look::ink()},
         {"subtitle",
          "QLabel",
          {18, 46, 524, 18},
@@ -442,11 +442,11 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
 {
     const StoredSettings& c = GetParam();
     if (c.key) {
-        Store::setApiKey(*c.key);
-        ASSERT_EQ(Store::apiKey(), *c.key) << "the test's private keyring does not work";
+        SystemSettings().setApiKey(*c.key);
+        ASSERT_EQ(SystemSettings().apiKey(), *c.key) << "the test's private keyring does not work";
     }
     if (c.server)
-        Store::setServer(*c.server);
+        SystemSettings().setServer(*c.server);
 
     SystemSettings settings;
     MainWindowController controller(settings);

@@ -18,8 +18,6 @@ inline const std::string keyRefused =
     "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
     "that your plan includes the API.";
 
-using DevServer = RunningDevServer;
-
 struct SendResult {
     std::string link;
     std::vector<std::string> reports; // the status texts in order

@@ -2,12 +2,12 @@
 // Ctrl+O for the chooser, Return for the send button, the zone as a button to screen readers, and
 // which mouse buttons open the chooser.
 #include "memorysettings.h"
-#include "sendfixture.h"
 #include "settings/store.h"
 #include "support/tempdir.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindowcontroller.h"
+#include "windowsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,5 +1,7 @@
 // Runs the quillane-devserver program as a child process.
-#include "devserver/launcher.h"
+#include "support/devserverprocess.h"
+
+#include "support/childprocess.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,25 +11,11 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 
-extern char** environ;
-
-namespace quillane::devserver {
+namespace quillane::test {
 namespace {
 
 constexpr std::string_view listening = "quillane-devserver: listening on ";
-
-std::vector<char*> pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> result;
-    for (std::string& text : texts)
-        result.push_back(text.data());
-    result.push_back(nullptr);
-    return result;
-}
 
 } // namespace
 
@@ -36,42 +24,16 @@ DevServerProcess::DevServerProcess(std::filesystem::path program, std::vector<st
 {
     std::vector<std::string> argv{program.string(), "--listen", "127.0.0.1:0"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    // The given entries replace inherited ones of the same name.
-    std::vector<std::string> inherited;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string_view text(*entry);
-        const std::string_view name = text.substr(0, text.find('='));
-        if (std::none_of(environment.begin(), environment.end(),
-                         [&](const std::string& given) { return given.starts_with(std::string(name) + "="); }))
-            inherited.emplace_back(text);
-    }
-    environment.insert(environment.begin(), inherited.begin(), inherited.end());
-    // Everything the child needs is made before fork: after it, only async-signal-safe calls.
-    std::vector<char*> argp = pointers(argv);
-    std::vector<char*> envp = pointers(environment);
-
     int output[2];
     if (::pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
-    const pid_t parent = ::getpid();
-    m_pid = ::fork();
-    if (m_pid < 0) {
+    try {
+        m_pid = startChild(argv, environmentWith(environment), {-1, output[1], output[1]}, SIGTERM);
+    } catch (...) {
         ::close(output[0]);
         ::close(output[1]);
-        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
+        throw;
     }
-    if (m_pid == 0) {
-#ifdef __linux__
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(127);
-#endif
-        ::dup2(output[1], STDOUT_FILENO);
-        ::dup2(output[1], STDERR_FILENO);
-        ::execve(argp[0], argp.data(), envp.data());
-        ::_exit(127);
-    }
-    (void)parent;
     ::close(output[1]);
     m_reader = std::thread([this, fd = output[0]] { readOutput(fd); });
 
@@ -170,4 +132,4 @@ bool DevServerProcess::waitForLine(const std::function<bool(const std::string&)>
     return m_changed.wait_for(lock, timeout, [&] { return found() || m_outputEnded; }) && found();
 }
 
-} // namespace quillane::devserver
+} // namespace quillane::test

@@ -1,4 +1,4 @@
-// Runs the quillane-devserver program as a child process, for the end-to-end tests and the benchmark.
+// Runs the quillane-devserver program as a child process, for the tests and the benchmark.
 #pragma once
 
 #include <chrono>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-namespace quillane::devserver {
+namespace quillane::test {
 
 // Starts the program on a free loopback port and waits until it listens; stopping it, or destroying
 // this object, ends it and waits for it, so no process outlives its owner. On Linux the child is
@@ -57,4 +57,4 @@ private:
     std::thread m_reader;
 };
 
-} // namespace quillane::devserver
+} // namespace quillane::test

@@ -99,17 +99,11 @@ void SendProcess::type(const std::string& keys)
 
 void SendProcess::read(int fd, std::string& into, bool& ended, bool close)
 {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // a pseudo-terminal whose last user closed it reports EIO
+    readUntilEnd(fd, [&](std::string_view piece) {
         const std::lock_guard lock(m_mutex);
-        into.append(buffer, static_cast<std::size_t>(n));
+        into.append(piece);
         m_changed.notify_all();
-    }
+    });
     if (close)
         ::close(fd);
     const std::lock_guard lock(m_mutex);

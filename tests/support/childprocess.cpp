@@ -83,6 +83,19 @@ pid_t startChild(const std::vector<std::string>& arguments, const std::vector<st
     return pid;
 }
 
+void readUntilEnd(int fd, const std::function<void(std::string_view)>& take)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        take(std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+}
+
 std::vector<std::string> environmentWith(const std::vector<std::string>& given, const std::vector<std::string>& dropped)
 {
     const auto nameOf = [](std::string_view entry) { return entry.substr(0, entry.find('=')); };

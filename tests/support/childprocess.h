@@ -1,7 +1,9 @@
 // Starting a program as a child process: the one fork and exec of the tests and the benchmark.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct ChildStreams {
 // std::runtime_error when it cannot be started.
 pid_t startChild(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                  ChildStreams streams, int deathSignal, int* terminal = nullptr);
+
+// Reads fd until its end (or a read error: a pseudo-terminal whose last user closed it reports EIO), handing
+// each piece to take as it comes.
+void readUntilEnd(int fd, const std::function<void(std::string_view)>& take);
 
 // This process's environment with the given entries in place of inherited ones of the same name, and
 // without those named in dropped ("NAME").

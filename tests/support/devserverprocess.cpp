@@ -82,14 +82,8 @@ int DevServerProcess::stop(int signal, std::chrono::milliseconds timeout)
 void DevServerProcess::readOutput(int fd)
 {
     std::string pending;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        pending.append(buffer, static_cast<std::size_t>(n));
+    readUntilEnd(fd, [&](std::string_view piece) {
+        pending.append(piece);
         std::size_t start = 0;
         std::vector<std::string> complete;
         for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
@@ -100,7 +94,7 @@ void DevServerProcess::readOutput(int fd)
             m_lines.insert(m_lines.end(), complete.begin(), complete.end());
         }
         m_changed.notify_all();
-    }
+    });
     ::close(fd);
     {
         const std::lock_guard lock(m_mutex);

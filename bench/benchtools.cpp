@@ -1,6 +1,8 @@
 // Small tools of the benchmark harness.
 #include "benchtools.h"
 
+#include "support/childprocess.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -14,7 +16,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -22,15 +23,6 @@
 
 namespace quillane::bench {
 namespace {
-
-std::vector<char*> pointers(const std::vector<std::string>& strings)
-{
-    std::vector<char*> out;
-    for (const std::string& s : strings)
-        out.push_back(const_cast<char*>(s.c_str()));
-    out.push_back(nullptr);
-    return out;
-}
 
 double seconds(const timeval& time)
 {
@@ -53,53 +45,11 @@ Usage reap(pid_t pid, double started, int& status)
     return result;
 }
 
-// The program's path, looked up on PATH when it has no "/", so the child needs no search after fork.
-std::string resolved(const std::string& program)
-{
-    if (program.find('/') != std::string::npos)
-        return program;
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "/usr/bin:/bin";
-    while (!folders.empty()) {
-        const std::size_t colon = folders.find(':');
-        const std::string folder(folders.substr(0, colon));
-        folders = colon == std::string_view::npos ? std::string_view() : folders.substr(colon + 1);
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    throw std::runtime_error("cannot find " + program + " on PATH");
-}
-
-// fork, not posix_spawn: glibc's posix_spawn shares this process's memory until the exec, and the
-// kernel then carries this process's peak resident size over into the child's ru_maxrss. A forked
-// child starts from what this process holds now, which the harness keeps small.
 // An empty environment means this process's own.
 pid_t start(const std::vector<std::string>& arguments, int input, int output, int error,
             const std::vector<std::string>& environment = {})
 {
-    const std::string program = resolved(arguments.at(0));
-    std::vector<char*> argv = pointers(arguments);
-    std::vector<char*> envp = pointers(environment);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid < 0)
-        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent)
-            ::_exit(127);
-        if (input >= 0)
-            ::dup2(input, STDIN_FILENO);
-        ::dup2(output, STDOUT_FILENO);
-        ::dup2(error, STDERR_FILENO);
-        if (environment.empty())
-            ::execv(program.c_str(), argv.data());
-        else
-            ::execve(program.c_str(), argv.data(), envp.data());
-        ::_exit(127);
-    }
-    return pid;
+    return test::startChild(arguments, environment, {input, output, error}, SIGTERM);
 }
 
 } // namespace

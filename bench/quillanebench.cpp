@@ -1,7 +1,7 @@
 // quillane-bench: times sends as a user meets them, one fresh process per send, against standard tools
 // in the same run, and prints one markdown table.
 #include "benchtools.h"
-#include "launcher.h"
+#include "support/devserverprocess.h"
 #include "windowstart.h"
 
 #include <algorithm>
@@ -192,7 +192,7 @@ Usage Bench::againstDevserver(const std::function<std::vector<std::string>(const
     flushDisk();
     Usage usage;
     {
-        quillane::devserver::DevServerProcess server(
+        quillane::test::DevServerProcess server(
             m_settings.devserver, {"--data", data.string(), "--key", apiKey, "--max-chunk", std::to_string(maxChunk)});
         usage = run(command(server.baseUrl()), out(), err());
     }

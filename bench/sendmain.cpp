@@ -5,9 +5,9 @@
 // Prints the link. --list reads the paths from a file, one a line, for sends of more files than a
 // command line holds. --idle does everything but the send (networking started, paths read, client
 // made), so its peak memory is the base that a send's growth is measured from.
-#include "errors.h"
-#include "networking.h"
-#include "quillaneclient.h"
+#include "client/errors.h"
+#include "client/networking.h"
+#include "client/quillaneclient.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,17 +1,24 @@
-# Shared build settings: warnings, sanitizers and the one way a test is registered.
+# Shared build settings: the compile settings of every target and the one way a test is registered.
 
-# Warnings for a target of ours; third-party headers come in as system includes and stay quiet.
-function(quillane_set_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                                           -Wold-style-cast -Wcast-align -Woverloaded-virtual)
-  if(QUILLANE_WARNINGS_AS_ERRORS)
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
-  endif()
-  if(QUILLANE_ASAN)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
-  endif()
-endfunction()
+# The project's compile settings, linked by every target of ours: the warnings of each compiler, Qt's
+# strictness (no implicit conversion between QString and 8-bit text or URLs, no narrowing in a connect), and
+# the sanitizers when asked for. Third-party headers come in as system includes and stay quiet.
+add_library(quillane_compile_settings INTERFACE)
+target_compile_options(quillane_compile_settings INTERFACE
+  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+                                            -Wcast-align -Woverloaded-virtual>
+  # For the Windows build to come: level 4, standard conformance, and as warnings at level 1 the
+  # non-virtual destructor (C4265) and shadowing (C4456-C4458) checks that GCC's flags above make.
+  $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive- /w14265 /w14456 /w14457 /w14458>)
+if(QUILLANE_WARNINGS_AS_ERRORS)
+  target_compile_options(quillane_compile_settings INTERFACE $<IF:$<CXX_COMPILER_ID:MSVC>,/WX,-Werror>)
+endif()
+target_compile_definitions(quillane_compile_settings INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+if(QUILLANE_ASAN)
+  target_compile_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined)
+endif()
 
 # quillane_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds] [QT]
 #                   [PREFIX text] [PROPERTIES prop value ...])
@@ -25,8 +32,7 @@ function(quillane_add_test)
     set(T_TIMEOUT 120)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  quillane_set_warnings(${T_NAME})
-  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest Threads::Threads)
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest Threads::Threads quillane_compile_settings)
   if(NOT T_QT)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()

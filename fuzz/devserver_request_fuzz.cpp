@@ -1,10 +1,10 @@
 // Fuzzes the devserver's checks of what a sender controls: the bodies of the chunk check and the
 // transfer call, chunk digests in paths, and the names and types that end up in headers and pages.
-#include "chunkstore.h"
-#include "digest.h"
-#include "pages.h"
-#include "protocol.h"
-#include "requestlog.h"
+#include "devserver/chunkstore.h"
+#include "devserver/digest.h"
+#include "devserver/pages.h"
+#include "devserver/protocol.h"
+#include "devserver/requestlog.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
 // written straight from the manifests, piece by piece, must be the bytes the library writes
 // for the same object.
+#include "client/transferbody.h"
 #include "librarybody.h"
-#include "transferbody.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // As it goes out: in pieces of a size the input picks.
     const std::string expected = quillane::test::libraryBody(files, recipients, password, subject, number);
-    quillane::TransferBodySource source(files, recipients, password, subject, number);
+    quillane::TransferBodySource source(files, {recipients, password, subject, number});
     std::string sent;
     std::string piece(1 + static_cast<std::size_t>(static_cast<std::uint64_t>(number) % 97), '\0');
     while (const std::size_t got = source.read(std::as_writable_bytes(std::span(piece.data(), piece.size()))))

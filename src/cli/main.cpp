@@ -1,13 +1,13 @@
 // quillane-send: sends files from the command line and prints the secure link.
-#include "brand.h"
-#include "errors.h"
-#include "networking.h"
-#include "processprotection.h"
-#include "progress.h"
-#include "quillaneclient.h"
-#include "quillaneversion.h"
-#include "store.h"
-#include "terminal.h"
+#include "cli/progress.h"
+#include "cli/terminal.h"
+#include "client/errors.h"
+#include "client/networking.h"
+#include "client/processprotection.h"
+#include "client/quillaneclient.h"
+#include "frontend/sendrules.h"
+#include "settings/brand.h"
+#include "settings/store.h"
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -44,22 +43,22 @@ enum ExitCode : int {
 };
 
 // Why there is no key: each case sends the user to a different remedy.
-const char* noKeySentence(Store::KeyProblem problem)
+const char* noKeySentence(KeyProblem problem)
 {
     switch (problem) {
-    case Store::KeyProblem::Locked:
+    case KeyProblem::Locked:
         return "The keychain that keeps the API key is locked: unlock it (logging in again does), or set "
                "QUILLANE_API_KEY.";
-    case Store::KeyProblem::NoAnswer:
+    case KeyProblem::NoAnswer:
         return "The keychain did not answer in time: try again, or set QUILLANE_API_KEY.";
-    case Store::KeyProblem::NoKeychain:
+    case KeyProblem::NoKeychain:
         return "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or "
                "KWallet) and enter the key once in the Quillane window.";
-    case Store::KeyProblem::Unreadable:
+    case KeyProblem::Unreadable:
         return "The API key in the keychain could not be read: enter it again in the Quillane window, or set "
                "QUILLANE_API_KEY.";
-    case Store::KeyProblem::None:
-    case Store::KeyProblem::NotStored:
+    case KeyProblem::None:
+    case KeyProblem::NotStored:
         break;
     }
     return "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
@@ -85,7 +84,7 @@ Exit codes:
 
 struct Options {
     std::string to;
-    std::string days = "14";
+    std::string days = std::to_string(frontend::defaultExpiryDays);
     std::string server;
     std::string subject;
     bool askPassword = false;
@@ -129,13 +128,10 @@ std::string withSchemeHint(std::string message, const std::string& server)
 std::string serviceMessage(const std::string& message)
 {
     constexpr qsizetype longest = 300; // characters
-    const QList<uint> characters = QString::fromStdString(message).toUcs4();
-    const bool showsNothing = std::all_of(characters.begin(), characters.end(), [](uint c) {
-        return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control ||
-               QChar::category(c) == QChar::Other_Format;
-    });
-    if (showsNothing)
-        return "Something went wrong. Try again.";
+    const QString text = QString::fromStdString(message);
+    if (frontend::showsNothing(text))
+        return frontend::blankFailure;
+    const QList<uint> characters = text.toUcs4();
     if (characters.size() <= longest)
         return message;
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest).toStdString() +
@@ -156,17 +152,6 @@ std::int64_t wholeDays(const std::string& text)
     if (text.empty() || error != std::errc() || end != last || (first != text.data() && *first == '-'))
         throw cli::UsageError("--days takes a whole number of days, not \u201C" + cli::printable(text) + "\u201D.");
     return days;
-}
-
-// A server may quote the token it refused: it goes nowhere near the terminal or a log.
-std::string withoutKey(std::string message, const std::string& key)
-{
-    constexpr std::size_t shortestKeyToHide = 4;
-    if (key.size() < shortestKeyToHide)
-        return message;
-    for (std::size_t at = message.find(key); at != std::string::npos; at = message.find(key, at))
-        message.replace(at, key.size(), "\u2022\u2022\u2022\u2022");
-    return message;
 }
 
 std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& summary)
@@ -192,9 +177,11 @@ int run(int argc, char** argv)
     Options options;
     CLI::App app("Sends files securely and prints the secure link.", programName);
     app.set_help_flag("-h,--help", "Show this help and exit");
-    app.set_version_flag("--version", std::string(programName) + " " + version, "Show the version and exit");
+    app.set_version_flag("--version", std::string(programName) + " " + Brand::version, "Show the version and exit");
     app.add_option("-t,--to", options.to, "E-mail recipients, separated by commas")->option_text("EMAILS");
-    app.add_option("-d,--days", options.days, "Days until the transfer expires (default 14; 0 or less: no expiry)")
+    app.add_option("-d,--days", options.days,
+                   "Days until the transfer expires (default " + std::to_string(frontend::defaultExpiryDays) +
+                       "; 0 or less: no expiry)")
         ->option_text("N");
     app.add_option("-s,--server", options.server,
                    "The service's address (default: the window's server, else " + std::string(Brand::defaultServer) +
@@ -253,18 +240,18 @@ int run(int argc, char** argv)
         QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
         QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
         const char* fromEnvironment = std::getenv("QUILLANE_API_KEY");
-        Store::KeyRead stored;
+        KeyRead stored;
         if (fromEnvironment && *fromEnvironment) {
             key = fromEnvironment;
         } else {
-            stored = Store::readApiKey();
+            stored = SystemSettings().readApiKey();
             key = stored.key.toStdString();
         }
         if (stop.stop_requested())
             return fail(interrupted, CancelledError().message());
         if (key.empty())
             return fail(keyFailed, noKeySentence(stored.problem));
-        server = options.server.empty() ? Store::server().toStdString()
+        server = options.server.empty() ? SystemSettings().server().toStdString()
                                         : QString::fromStdString(options.server).trimmed().toStdString();
         const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
 
@@ -312,17 +299,15 @@ int run(int argc, char** argv)
     } catch (const CancelledError& error) {
         return fail(interrupted, error.message());
     } catch (const FileError& error) {
-        return fail(fileFailed, withoutKey(error.message(), key));
+        return fail(fileFailed, frontend::withoutKey(error.message(), key));
     } catch (const ApiKeyError& error) {
-        return fail(keyFailed, withoutKey(error.message(), key));
+        return fail(keyFailed, frontend::withoutKey(error.message(), key));
     } catch (const ServerAddressError& error) {
-        return fail(usage, withoutKey(withSchemeHint(error.message(), server), key));
+        return fail(usage, frontend::withoutKey(withSchemeHint(error.message(), server), key));
     } catch (const QuillaneError& error) {
-        return fail(serviceFailed, withoutKey(serviceMessage(error.message()), key));
-    } catch (const std::bad_alloc&) {
-        return fail(serviceFailed, "There was not enough memory to finish the send.");
+        return fail(serviceFailed, frontend::withoutKey(serviceMessage(error.message()), key));
     } catch (...) {
-        return fail(serviceFailed, "Something unexpected went wrong. Try again.");
+        return fail(serviceFailed, frontend::messageOfCurrentError());
     }
 }
 

@@ -1,5 +1,5 @@
 // The progress line of quillane-send.
-#include "progress.h"
+#include "cli/progress.h"
 
 #include <algorithm>
 #include <langinfo.h>

@@ -1,5 +1,5 @@
 // Signals, the password prompt and the checks of the files the command is given.
-#include "terminal.h"
+#include "cli/terminal.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,8 +1,8 @@
 // Read-only access to one regular file over POSIX calls.
-#include "filereader.h"
+#include "client/filereader.h"
 
-#include "errors.h"
-#include "text.h"
+#include "client/errors.h"
+#include "client/text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -93,6 +93,15 @@ bool FileReader::unchangedSinceOpened() const
     // Through the path, not the descriptor: that one names the inode opened whatever became of the path.
     struct stat info {};
     return ::stat(m_path.c_str(), &info) == 0 && stateOf<State>(info) == m_opened;
+}
+
+std::int64_t fileSize(const std::string& path)
+{
+    // stat follows a symbolic link: a dropped link to a file counts with the size of that file.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return 0;
+    return static_cast<std::int64_t>(info.st_size);
 }
 
 void FileReader::fail(const char* what, int error) const

@@ -1,7 +1,7 @@
 // Read-only access to one regular file by positioned reads, closed on every way out.
 #pragma once
 
-#include "chunkreader.h"
+#include "client/chunk.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,5 +49,8 @@ private:
     std::string m_name;
     State m_opened;
 };
+
+// The size of the file at path (following a symbolic link), or 0 when it cannot be asked.
+std::int64_t fileSize(const std::string& path);
 
 } // namespace quillane

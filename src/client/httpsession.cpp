@@ -1,8 +1,8 @@
 // One kept-alive HTTP(S) connection over libcurl.
-#include "httpsession.h"
+#include "client/httpsession.h"
 
-#include "errors.h"
-#include "networking.h"
+#include "client/errors.h"
+#include "client/networking.h"
 
 #include <algorithm>
 #include <csignal>

@@ -1,5 +1,5 @@
 // Marks the process non-dumpable at start-up.
-#include "processprotection.h"
+#include "client/processprotection.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,12 +1,14 @@
 // The transfer client: chunking, hashing and the deduplicating upload.
-#include "quillaneclient.h"
+#include "client/quillaneclient.h"
 
-#include "chunkreader.h"
-#include "errors.h"
-#include "filereader.h"
-#include "serveraddress.h"
-#include "servicecalls.h"
-#include "text.h"
+#include "client/contenttypes.h"
+#include "client/errors.h"
+#include "client/filereader.h"
+#include "client/hashingpass.h"
+#include "client/serveraddress.h"
+#include "client/servicecalls.h"
+#include "client/text.h"
+#include "client/verifyingreader.h"
 
 #include <chrono>
 #include <optional>
@@ -40,29 +42,37 @@ int hexValue(char c)
     return -1;
 }
 
-QuillaneClient::FileManifest::Digest digestOfHex(std::string_view hex)
+std::vector<Digest> digestsOfHex(const std::vector<std::string>& hexes)
 {
-    QuillaneClient::FileManifest::Digest digest{};
-    if (hex.size() != 2 * digest.size())
-        throw std::invalid_argument("a chunk digest is 64 hexadecimal characters");
-    for (std::size_t i = 0; i < digest.size(); ++i) {
-        const int high = hexValue(hex[2 * i]);
-        const int low = hexValue(hex[2 * i + 1]);
-        if (high < 0 || low < 0)
-            throw std::invalid_argument("a chunk digest is 64 lower-case hexadecimal characters");
-        digest[i] = static_cast<std::uint8_t>(high << 4 | low);
-    }
-    return digest;
-}
-
-std::vector<QuillaneClient::FileManifest::Digest> digestsOfHex(const std::vector<std::string>& hexes)
-{
-    std::vector<QuillaneClient::FileManifest::Digest> digests;
+    std::vector<Digest> digests;
     digests.reserve(hexes.size());
-    for (const std::string& hex : hexes)
-        digests.push_back(digestOfHex(hex));
+    for (const std::string& hex : hexes) {
+        Digest digest{};
+        if (hex.size() != 2 * digest.size())
+            throw std::invalid_argument("a chunk digest is 64 hexadecimal characters");
+        for (std::size_t i = 0; i < digest.size(); ++i) {
+            const int high = hexValue(hex[2 * i]);
+            const int low = hexValue(hex[2 * i + 1]);
+            if (high < 0 || low < 0)
+                throw std::invalid_argument("a chunk digest is 64 lower-case hexadecimal characters");
+            digest[i] = static_cast<std::uint8_t>(high << 4 | low);
+        }
+        digests.push_back(digest);
+    }
     return digests;
 }
+
+// A file's chunks as its hashing pass found them, in file order.
+struct HashedFile {
+    std::vector<Digest> digests;
+    std::vector<ChunkPlace> places;
+
+    bool empty() const { return places.empty(); }
+    std::int64_t bytes() const
+    {
+        return empty() ? 0 : places.back().offset + static_cast<std::int64_t>(places.back().length);
+    }
+};
 
 } // namespace
 
@@ -78,24 +88,112 @@ QuillaneClient::FileManifest::FileManifest(std::string name, std::string_view mi
 {
 }
 
-std::string QuillaneClient::FileManifest::chunk(std::size_t index) const
-{
-    return text::hex(m_digests.at(index));
-}
-
 std::vector<std::string> QuillaneClient::FileManifest::chunks() const
 {
     std::vector<std::string> hexes;
     hexes.reserve(m_digests.size());
-    for (std::size_t i = 0; i < m_digests.size(); ++i)
-        hexes.push_back(chunk(i));
+    for (const Digest& digest : m_digests)
+        hexes.push_back(text::hex(digest));
     return hexes;
 }
 
-void QuillaneClient::FileManifest::setChunks(std::vector<std::string> chunks)
-{
-    m_digests = digestsOfHex(chunks);
-}
+// One send: each file in turn is hashed, then the service is asked which of its chunks it holds, then the
+// others are uploaded; the reports and the summary are made as it goes.
+class QuillaneClient::Run {
+public:
+    Run(QuillaneClient& client, std::int64_t total, const ProgressReport& report)
+        : m_client(client), m_total(total), m_report(report), m_buffers(static_cast<std::size_t>(chunkSize))
+    {
+    }
+
+    void report(const std::string& text) { m_report(m_done, m_total, text); }
+    // The last report, before the transfer is created: all of it done, whatever the files' sizes became.
+    void reportAllDone(const std::string& text) { m_report(m_total, m_total, text); }
+
+    // Reads the whole file and hashes its chunks. The file must not have changed meanwhile: chunks the
+    // service holds are never read again, and a file rewritten while it was hashed would otherwise be
+    // announced as a mix of its old and new chunks, a file that never existed.
+    HashedFile hash(FileReader& file, const std::string& name)
+    {
+        HashedFile hashed;
+        const std::int64_t size = file.sizeWhenOpened();
+        HashingPass pass(file, m_buffers, size);
+        while (const std::optional<Chunk> chunk = pass.next()) {
+            hashed.digests.push_back(chunk->digest);
+            hashed.places.push_back(chunk->place);
+            m_client.throwIfStopped();
+            observeHashing(name, chunk->place.offset + static_cast<std::int64_t>(chunk->place.length), size);
+        }
+        if (!hashed.empty() && (hashed.bytes() != size || !file.unchangedSinceOpened()))
+            throw changedWhileSending(name);
+        return hashed;
+    }
+
+    // For each chunk, whether the service holds it already. The digests go out as the wire writes them;
+    // hexes keeps them for the uploads.
+    std::vector<bool> findHeld(const HashedFile& hashed, std::vector<std::string>& hexes)
+    {
+        hexes.clear();
+        hexes.reserve(hashed.digests.size());
+        for (const Digest& digest : hashed.digests)
+            hexes.push_back(text::hex(digest));
+        const std::unordered_set<std::string> held = m_client.m_service->checkChunks(hexes);
+        std::vector<bool> flags(hexes.size());
+        for (std::size_t i = 0; i < hexes.size(); ++i)
+            flags[i] = held.contains(hexes[i]);
+        return flags;
+    }
+
+    // Uploads the chunks the service does not hold, read and hashed again, so that no chunk is ever stored
+    // under a digest its bytes do not have, whatever happened to the file since it was hashed.
+    void uploadMissing(PositionedReader& reader, const std::string& name, const HashedFile& hashed,
+                       const std::vector<bool>& held, const std::vector<std::string>& hexes)
+    {
+        std::vector<ChunkPlace> toSend;
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (!held[i])
+                toSend.push_back(hashed.places[i]);
+        }
+        VerifyingReader sending(reader, m_buffers, std::move(toSend));
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            const auto length = static_cast<std::int64_t>(hashed.places[i].length);
+            if (!held[i]) {
+                const std::optional<Chunk> chunk = sending.next();
+                if (!chunk || chunk->place.length != hashed.places[i].length || chunk->digest != hashed.digests[i])
+                    throw changedWhileSending(name);
+                m_client.m_service->putChunk(hexes[i], chunk->bytes);
+                m_summary.bytesUploaded += length;
+                m_client.m_bytesUploadedSoFar = m_summary.bytesUploaded;
+            } else {
+                m_summary.bytesHeld += length;
+            }
+            m_done += length;
+            report("Uploading " + name);
+        }
+    }
+
+    Summary& summary() { return m_summary; }
+
+private:
+    void observeHashing(const std::string& name, std::int64_t hashed, std::int64_t size)
+    {
+        if (!m_client.m_hashingObserver)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (m_lastObserved && now - *m_lastObserved < hashingObserverInterval)
+            return;
+        m_lastObserved = now;
+        m_client.m_hashingObserver(name, hashed, size);
+    }
+
+    QuillaneClient& m_client;
+    const std::int64_t m_total;
+    const ProgressReport& m_report;
+    std::int64_t m_done = 0;
+    ChunkBuffers m_buffers;
+    Summary m_summary;
+    std::optional<std::chrono::steady_clock::time_point> m_lastObserved; // the first call is not held back
+};
 
 QuillaneClient::QuillaneClient(std::string_view server, std::string apiKey, std::stop_token stop)
     : m_server(text::trimmed(server)), m_apiKey(std::move(apiKey)), m_stop(std::move(stop))
@@ -127,77 +225,32 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
 
     m_summary = Summary();
     m_bytesUploadedSoFar = 0;
-    ChunkBuffers buffers(static_cast<std::size_t>(chunkSize));
-    std::int64_t done = 0;
-    Summary summary;
-    std::vector<FileManifest>& manifests = summary.files;
+    Run run(*this, total, report);
+    std::vector<FileManifest>& manifests = run.summary().files;
     manifests.reserve(paths.size()); // no doubling: a send of many small files holds little else
-    std::optional<std::chrono::steady_clock::time_point> lastObserved; // the first call is not held back
+    std::vector<std::string> hexes;
 
     for (const std::string& path : paths) {
         const std::string name = text::lastPathComponent(path);
-        report(done, total, "Reading " + name);
+        run.report("Reading " + name);
         throwIfStopped();
         FileReader file(path, name);
-
-        std::vector<std::string> hashes;
-        std::vector<ChunkPlace> places;
-        {
-            const std::int64_t size = file.sizeWhenOpened();
-            ChunkReader hashing(file, buffers, size);
-            while (auto chunk = hashing.next()) {
-                hashes.push_back(std::move(chunk->digest));
-                places.push_back(chunk->place);
-                throwIfStopped();
-                const auto now = std::chrono::steady_clock::now();
-                if (m_hashingObserver && (!lastObserved || now - *lastObserved >= hashingObserverInterval)) {
-                    lastObserved = now;
-                    m_hashingObserver(name, chunk->place.offset + static_cast<std::int64_t>(chunk->place.length), size);
-                }
-            }
-        }
-        if (hashes.empty())
+        HashedFile hashed = run.hash(file, name);
+        if (hashed.empty())
             continue; // an empty file has nothing to send
-        const std::int64_t hashedBytes = places.back().offset + static_cast<std::int64_t>(places.back().length);
-        // Chunks the service holds are never read again: a file rewritten while it was hashed would
-        // otherwise be announced as a mix of its old and new chunks, a file that never existed.
-        if (hashedBytes != file.sizeWhenOpened() || !file.unchangedSinceOpened())
-            throw changedWhileSending(name);
-
-        const std::unordered_set<std::string> held = m_service->checkChunks(hashes);
-        std::vector<ChunkPlace> toSend;
-        for (std::size_t i = 0; i < hashes.size(); ++i) {
-            if (!held.contains(hashes[i]))
-                toSend.push_back(places[i]);
-        }
-        // The chunks to send are read and hashed again, so that no chunk is ever stored under a
-        // digest its bytes do not have, whatever happened to the file since it was hashed.
-        ChunkReader sending(file, buffers, std::move(toSend));
-        for (std::size_t i = 0; i < hashes.size(); ++i) {
-            if (!held.contains(hashes[i])) {
-                const auto chunk = sending.next();
-                if (!chunk || chunk->place.length != places[i].length || chunk->digest != hashes[i])
-                    throw changedWhileSending(name);
-                m_service->putChunk(hashes[i], chunk->bytes);
-                summary.bytesUploaded += static_cast<std::int64_t>(places[i].length);
-                m_bytesUploadedSoFar = summary.bytesUploaded;
-            } else {
-                summary.bytesHeld += static_cast<std::int64_t>(places[i].length);
-            }
-            done += static_cast<std::int64_t>(places[i].length);
-            report(done, total, "Uploading " + name);
-        }
+        const std::vector<bool> held = run.findHeld(hashed, hexes);
+        run.uploadMissing(file, name, hashed, held, hexes);
         // The held chunks, unread since, must still be what the file holds when the transfer names them.
         if (!file.unchangedSinceOpened())
             throw changedWhileSending(name);
-        manifests.emplace_back(name, guessMime(path), hashedBytes, digestsOfHex(hashes));
+        manifests.emplace_back(name, guessMime(path), hashed.bytes(), std::move(hashed.digests));
     }
 
     if (manifests.empty())
         throw FileError("No files to send.");
-    report(total, total, "Creating secure link");
-    std::string link = m_service->createTransfer(manifests, recipients, password, subject, expiryDays);
-    m_summary = std::move(summary);
+    run.reportAllDone("Creating secure link");
+    std::string link = m_service->createTransfer(manifests, {recipients, password, subject, expiryDays});
+    m_summary = std::move(run.summary());
     return link;
 }
 

@@ -1,8 +1,8 @@
 // Checks of the server address and the API key.
-#include "serveraddress.h"
+#include "client/serveraddress.h"
 
-#include "errors.h"
-#include "text.h"
+#include "client/errors.h"
+#include "client/text.h"
 
 #include <arpa/inet.h>
 #include <curl/curl.h>

@@ -1,15 +1,12 @@
 // The service calls: chunk check, chunk upload, transfer creation and the judging of every answer.
-#include "servicecalls.h"
+#include "client/servicecalls.h"
 
-#include "errors.h"
-#include "httpsession.h"
-#include "text.h"
-#include "transferbody.h"
-#include "wirejson.h"
+#include "client/errors.h"
+#include "client/httpsession.h"
+#include "client/text.h"
+#include "client/wirejson.h"
 
 #include <algorithm>
-#include <cctype>
-#include <sys/stat.h>
 
 namespace quillane {
 namespace {
@@ -66,12 +63,11 @@ void ServiceCalls::putChunk(const std::string& hash, std::span<const std::byte> 
 }
 
 std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileManifest>& files,
-                                         const std::string& recipients, const std::string& password,
-                                         const std::string& subject, std::int64_t expiryDays)
+                                         TransferOptions options)
 {
     // Not through postJSON: a transfer sent twice is created twice and mailed twice, so this request
     // is never resent, not even when the connection dies before the answer.
-    TransferBodySource body(files, recipients, password, subject, expiryDays);
+    TransferBodySource body(files, std::move(options));
     const HttpResponse response = m_session->postOnce(m_server + "/quillane/api/v1/transfers", body, jsonType);
     throwIfBad(response.status, response.body);
     const auto answer = wire::parse(response.body);
@@ -107,56 +103,6 @@ void ServiceCalls::throwIfBad(long status, const std::string& body)
         }
     }
     throw QuillaneError("Something went wrong (HTTP " + std::to_string(status) + ").");
-}
-
-std::int64_t fileSize(const std::string& path)
-{
-    // stat follows a symbolic link: a dropped link to a file counts with the size of that file.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return 0;
-    return static_cast<std::int64_t>(info.st_size);
-}
-
-namespace {
-
-// The content types the client announces, each once; manifests point into this table.
-const std::pair<const char*, const char*> mimeTypes[] = {
-    {"pdf", "application/pdf"},
-    {"png", "image/png"},
-    {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},
-    {"gif", "image/gif"},
-    {"zip", "application/zip"},
-    {"doc", "application/msword"},
-    {"docx", "application/msword"},
-    {"xls", "application/vnd.ms-excel"},
-    {"xlsx", "application/vnd.ms-excel"},
-    {"txt", "text/plain"},
-    {"csv", "text/csv"},
-};
-
-} // namespace
-
-std::string_view guessMime(const std::string& path)
-{
-    std::string extension = text::pathExtension(path);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    for (const auto& [known, type] : mimeTypes) {
-        if (extension == known)
-            return type;
-    }
-    return binaryType;
-}
-
-const char* knownMimeType(std::string_view type)
-{
-    for (const auto& row : mimeTypes) {
-        if (type == row.second)
-            return row.second;
-    }
-    return type == binaryType ? binaryType : nullptr;
 }
 
 } // namespace quillane

@@ -1,7 +1,8 @@
 // The three calls the client makes on the service, with their requests and their answer checks.
 #pragma once
 
-#include "quillaneclient.h"
+#include "client/quillaneclient.h"
+#include "client/transferbody.h"
 
 #include <cstddef>
 #include <memory>
@@ -27,12 +28,12 @@ public:
     ServiceCalls(const ServiceCalls&) = delete;
     ServiceCalls& operator=(const ServiceCalls&) = delete;
 
-    // The digests the service holds, asked in batches of 2000; an unusable answer adds nothing.
+    // The digests the service holds, as the wire writes them (lower-case hexadecimal), asked in batches of
+    // 2000; an unusable answer adds nothing, and any string the service names is in the set.
     std::unordered_set<std::string> checkChunks(const std::vector<std::string>& digests);
     void putChunk(const std::string& hash, std::span<const std::byte> bytes);
     // Returns the secure link.
-    std::string createTransfer(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
-                               const std::string& password, const std::string& subject, std::int64_t expiryDays);
+    std::string createTransfer(const std::vector<QuillaneClient::FileManifest>& files, TransferOptions options);
 
     // Throws unless status is 2xx; body is the answer, read for the service's own message.
     static void throwIfBad(long status, const std::string& body);
@@ -44,12 +45,5 @@ private:
     std::string m_server;
     std::unique_ptr<HttpSession> m_session;
 };
-
-// The size of the file at path (following a symbolic link), or 0 when it cannot be asked.
-std::int64_t fileSize(const std::string& path);
-// The content type announced for a file, from its lower-cased extension; it lives as long as the program.
-std::string_view guessMime(const std::string& path);
-// The table's own copy of a content type guessMime can give, or null for any other.
-const char* knownMimeType(std::string_view type);
 
 } // namespace quillane

@@ -1,8 +1,7 @@
 // SHA-256 digests through OpenSSL's EVP interface, which uses the CPU's SHA instructions where present.
-#include "sha256.h"
+#include "client/sha256.h"
 
-#include "errors.h"
-#include "text.h"
+#include "client/errors.h"
 
 #include <openssl/evp.h>
 
@@ -40,20 +39,21 @@ void Sha256::update(std::span<const std::byte> bytes)
         throw QuillaneError("SHA-256 computation failed in OpenSSL.");
 }
 
-std::string Sha256::hexFinish()
+Digest Sha256::finish()
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    Digest digest{};
+    static_assert(sizeof(digest) <= EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(m_context.get(), digest, &length) != 1)
+    if (EVP_DigestFinal_ex(m_context.get(), digest.data(), &length) != 1 || length != digest.size())
         throw QuillaneError("SHA-256 computation failed in OpenSSL.");
-    return text::hex(std::span<const std::uint8_t>(digest, length));
+    return digest;
 }
 
-std::string Sha256::hexDigest(std::span<const std::byte> bytes)
+Digest Sha256::digest(std::span<const std::byte> bytes)
 {
     begin();
     update(bytes);
-    return hexFinish();
+    return finish();
 }
 
 } // namespace quillane

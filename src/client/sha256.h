@@ -1,10 +1,11 @@
-// SHA-256 digests through OpenSSL, written as 64 lower-case hexadecimal characters.
+// SHA-256 digests through OpenSSL.
 #pragma once
+
+#include "client/digest.h"
 
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
 
 struct evp_md_ctx_st;
 struct evp_md_st;
@@ -19,12 +20,12 @@ public:
     Sha256(const Sha256&) = delete;
     Sha256& operator=(const Sha256&) = delete;
 
-    // Incremental use: begin(), update() for each piece, hexFinish().
+    // Incremental use: begin(), update() for each piece, finish().
     void begin();
     void update(std::span<const std::byte> bytes);
-    std::string hexFinish();
+    Digest finish();
 
-    std::string hexDigest(std::span<const std::byte> bytes);
+    Digest digest(std::span<const std::byte> bytes);
 
 private:
     struct ContextDeleter {

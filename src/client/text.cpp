@@ -1,5 +1,5 @@
 // Text helpers for UTF-8 strings and paths.
-#include "text.h"
+#include "client/text.h"
 
 #include <algorithm>
 #include <cstdint>

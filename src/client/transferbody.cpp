@@ -1,12 +1,13 @@
 // The transfer request's JSON text, measured first and then made a piece at a time as it is read.
-#include "transferbody.h"
+#include "client/transferbody.h"
 
-#include "text.h"
+#include "client/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace quillane {
 namespace {
@@ -125,11 +126,11 @@ template <typename Sink> void putFile(Sink& sink, const QuillaneClient::FileMani
 {
     sink.put("{\"chunks\":[");
     bool first = true;
-    for (const QuillaneClient::FileManifest::Digest& digest : file.digests()) {
+    for (const Digest& digest : file.digests()) {
         if (!first)
             sink.put(',');
         first = false;
-        std::array<char, 2 * std::tuple_size_v<QuillaneClient::FileManifest::Digest> + 2> hex;
+        std::array<char, 2 * std::tuple_size_v<Digest> + 2> hex;
         hex.front() = hex.back() = '"';
         text::writeHex(digest, hex.data() + 1);
         sink.put(std::string_view(hex.data(), hex.size()));
@@ -155,13 +156,12 @@ template <typename Sink> void putOpening(Sink& sink, std::int64_t expiryDays)
     sink.put("\"files\":[");
 }
 
-template <typename Sink>
-void putClosing(Sink& sink, const std::string& recipients, const std::string& password, const std::string& subject)
+template <typename Sink> void putClosing(Sink& sink, const TransferOptions& options)
 {
     sink.put(']');
-    const std::pair<const char*, const std::string*> options[] = {
-        {"password", &password}, {"recipients", &recipients}, {"subject", &subject}};
-    for (const auto& [key, value] : options) {
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"password", &options.password}, {"recipients", &options.recipients}, {"subject", &options.subject}};
+    for (const auto& [key, value] : texts) {
         if (value->empty())
             continue;
         sink.put(",\"");
@@ -173,27 +173,24 @@ void putClosing(Sink& sink, const std::string& recipients, const std::string& pa
 }
 
 template <typename Sink>
-void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
-             const std::string& password, const std::string& subject, std::int64_t expiryDays)
+void putBody(Sink& sink, const std::vector<QuillaneClient::FileManifest>& files, const TransferOptions& options)
 {
-    putOpening(sink, expiryDays);
+    putOpening(sink, options.expiryDays);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (i > 0)
             sink.put(',');
         putFile(sink, files[i]);
     }
-    putClosing(sink, recipients, password, subject);
+    putClosing(sink, options);
 }
 
 } // namespace
 
-TransferBodySource::TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files,
-                                       const std::string& recipients, const std::string& password,
-                                       const std::string& subject, std::int64_t expiryDays)
-    : m_files(files), m_recipients(recipients), m_password(password), m_subject(subject), m_expiryDays(expiryDays)
+TransferBodySource::TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files, TransferOptions options)
+    : m_files(files), m_options(std::move(options))
 {
     Measure measure;
-    putBody(measure, files, recipients, password, subject, expiryDays);
+    putBody(measure, m_files, m_options);
     m_size = measure.size;
 }
 
@@ -203,14 +200,14 @@ bool TransferBodySource::makePiece()
     m_pieceRead = 0;
     Writer writer{m_piece};
     if (!m_opened) {
-        putOpening(writer, m_expiryDays);
+        putOpening(writer, m_options.expiryDays);
         m_opened = true;
     } else if (m_nextFile < m_files.size()) {
         if (m_nextFile > 0)
             writer.put(',');
         putFile(writer, m_files[m_nextFile++]);
     } else if (!m_closed) {
-        putClosing(writer, m_recipients, m_password, m_subject);
+        putClosing(writer, m_options);
         m_closed = true;
     } else {
         return false;

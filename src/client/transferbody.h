@@ -1,8 +1,8 @@
 // The transfer request's JSON text, written straight from the manifests.
 #pragma once
 
-#include "httpsession.h"
-#include "quillaneclient.h"
+#include "client/httpsession.h"
+#include "client/quillaneclient.h"
 
 #include <cstdint>
 #include <span>
@@ -11,16 +11,24 @@
 
 namespace quillane {
 
+// What a transfer is created with besides its files, as the caller gave it: empty texts and an expiry of
+// 0 or less mean none, and are left out of the request.
+struct TransferOptions {
+    std::string recipients;
+    std::string password;
+    std::string subject;
+    std::int64_t expiryDays = 0;
+};
+
 // Compact JSON, byte for byte what a JSON library writes for the same object: keys in sorted order,
 // the options only when set (expiry only when above 0), '"', '\\' and control characters escaped,
 // and each invalid UTF-8 sequence of a name (Linux file names are bytes) replaced by U+FFFD. Made a
 // file at a time as it is read, with no document tree: a send of 50,000 files would otherwise hold
-// its whole body (about 150 bytes a file) beside the manifests it is made from. The arguments must
-// outlive the source.
+// its whole body (about 150 bytes a file) beside the manifests it is made from. The files must outlive
+// the source; the options are its own.
 class TransferBodySource final : public BodySource {
 public:
-    TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files, const std::string& recipients,
-                       const std::string& password, const std::string& subject, std::int64_t expiryDays);
+    TransferBodySource(const std::vector<QuillaneClient::FileManifest>& files, TransferOptions options);
 
     std::size_t size() const override { return m_size; }
     std::size_t read(std::span<std::byte> into) override;
@@ -30,10 +38,7 @@ private:
     bool makePiece();
 
     const std::vector<QuillaneClient::FileManifest>& m_files;
-    const std::string& m_recipients;
-    const std::string& m_password;
-    const std::string& m_subject;
-    const std::int64_t m_expiryDays;
+    const TransferOptions m_options;
     std::size_t m_size = 0;
     std::size_t m_nextFile = 0;
     bool m_opened = false;

@@ -1,5 +1,5 @@
 // JSON as the service speaks it.
-#include "wirejson.h"
+#include "client/wirejson.h"
 
 namespace quillane::wire {
 namespace {

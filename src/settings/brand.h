@@ -1,10 +1,7 @@
-// The fixed brand values: version, names, default server and the two brand colours.
+// The fixed brand values: version, names and default server. The brand colours are the window's (ui/look.h).
 #pragma once
 
-#include "quillaneversion.h"
-
-// Declared only, so that the command, which has no display, uses the constants without QtGui.
-class QColor;
+#include "settings/version.h"
 
 namespace quillane::Brand {
 
@@ -19,11 +16,5 @@ inline constexpr char keychainService[] = "com.quillane.desktop";
 inline constexpr const char* desktopEntryId = quillane::desktopEntryId;
 // Organisation of the user settings (QSettings).
 inline constexpr char organization[] = "Quillane";
-
-// The colours are defined in quillane_brand_colours, the one part of the settings that needs QtGui.
-// Border of the drop zone while files hover over it (#F25022).
-const QColor& accent();
-// Text of the window's header (#1F2A52).
-const QColor& ink();
 
 } // namespace quillane::Brand

@@ -1,7 +1,7 @@
 // The settings store over QtKeychain (the system keychain) and QSettings.
-#include "store.h"
+#include "settings/store.h"
 
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -16,7 +16,7 @@
 #include <qt6keychain/keychain.h>
 #include <utility>
 
-namespace quillane::Store {
+namespace quillane {
 namespace {
 
 constexpr char keyAccount[] = "api-key";
@@ -28,7 +28,8 @@ constexpr int secretServiceTimeoutMs = 2000;
 
 QSettings userSettings()
 {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, Brand::organization, Brand::appName);
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(Brand::organization),
+                     QString::fromUtf8(Brand::appName));
 }
 
 // How a keychain job ended: the job when it succeeded, else its error, or that it timed out.
@@ -72,7 +73,8 @@ template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
 // The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
 KeyRead readKey(QKeychain::Error& error)
 {
-    const auto end = runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
+    const auto end =
+        runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
     error = end.error;
     if (end.timedOut)
         return {QString(), KeyProblem::NoAnswer};
@@ -127,13 +129,13 @@ KeyProblem askSecretService()
 
 } // namespace
 
-QString apiKey()
+QString SystemSettings::apiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     return readKey(error).key;
 }
 
-KeyRead readApiKey()
+KeyRead SystemSettings::readApiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     KeyRead read = readKey(error);
@@ -163,7 +165,7 @@ KeyRead readApiKey()
     return read;
 }
 
-void setApiKey(const QString& key)
+void SystemSettings::setApiKey(const QString& key)
 {
     // The Secret Service keeps a password as a C string, so a key holding U+0000 would be stored cut short.
     // Such a key is not stored at all: the old one stays, as after any failed write.
@@ -176,17 +178,17 @@ void setApiKey(const QString& key)
     runToEnd(std::move(job));
 }
 
-QString server()
+QString SystemSettings::server()
 {
     const QString stored = userSettings().value(serverKey).toString();
     return stored.isEmpty() ? QString::fromLatin1(Brand::defaultServer) : stored;
 }
 
-void setServer(const QString& server)
+void SystemSettings::setServer(const QString& server)
 {
     QSettings settings = userSettings();
     settings.setValue(serverKey, server);
     settings.sync();
 }
 
-} // namespace quillane::Store
+} // namespace quillane

@@ -3,14 +3,23 @@
 
 #include <QString>
 
-namespace quillane::Store {
+namespace quillane {
 
-// The key calls block until the keychain answers, at most about five seconds (then they count as failed).
-// They wait in a local event loop that holds back user input but still runs timers and other events,
-// so call them on the main thread, once the application object exists, and not from code that must not re-enter.
+// Where a front end keeps the API key and the server between runs: the window reads them when it is
+// built and writes them when a send starts. Reads never fail: a missing or unreadable key is "", a
+// missing server the default one.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
 
-// The stored API key, or "" when there is none or the keychain cannot be read. Never throws.
-QString apiKey();
+    virtual QString apiKey() = 0;
+    // Stores the key exactly as given (no trimming). A failure is silent: the old key stays.
+    virtual void setApiKey(const QString& key) = 0;
+    // The stored server base URL as it was stored, or Brand::defaultServer when none (or "") is stored.
+    virtual QString server() = 0;
+    // Stores the server text exactly as given.
+    virtual void setServer(const QString& server) = 0;
+};
 
 // Why no key could be read, for a front end that tells its user (the window reads every failure as no key).
 enum class KeyProblem {
@@ -21,19 +30,29 @@ enum class KeyProblem {
     NoKeychain, // no keychain is running, or none can be reached
     Unreadable, // the keychain holds something that is not a key we wrote, or failed otherwise
 };
+
 struct KeyRead {
     QString key;
     KeyProblem problem = KeyProblem::None;
 };
-// The stored API key, as apiKey() reads it, and on a failure what it was. Telling a locked keychain
-// from one without a key may ask the Secret Service once more, for at most about two seconds.
-KeyRead readApiKey();
-// Stores the key exactly as given (no trimming). A failure is silent: the old key stays.
-void setApiKey(const QString& key);
 
-// The stored server base URL as it was stored, or Brand::defaultServer when none (or "") is stored.
-QString server();
-// Stores the server text exactly as given.
-void setServer(const QString& server);
+// The system's own store: the key in the keychain (QtKeychain), the server in the user settings (QSettings).
+// It holds nothing itself, so any number of them see the same settings.
+//
+// The key calls block until the keychain answers, at most about five seconds (then they count as failed).
+// They wait in a local event loop that holds back user input but still runs timers and other events,
+// so call them on the main thread, once the application object exists, and not from code that must not re-enter.
+class SystemSettings final : public SettingsStore {
+public:
+    // The stored API key, or "" when there is none or the keychain cannot be read. Never throws.
+    QString apiKey() override;
+    void setApiKey(const QString& key) override;
+    QString server() override;
+    void setServer(const QString& server) override;
 
-} // namespace quillane::Store
+    // The stored API key, as apiKey() reads it, and on a failure what it was. Telling a locked keychain
+    // from one without a key may ask the Secret Service once more, for at most about two seconds.
+    KeyRead readApiKey();
+};
+
+} // namespace quillane

@@ -1,14 +1,10 @@
 // quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
 // file manager's "Send with Quillane" starts.
-#include "appdelegate.h"
-#include "networking.h"
-#include "processprotection.h"
-#include "quillaneversion.h"
-#include "share.h"
+#include "settings/brand.h"
+#include "share/share.h"
+#include "ui/appdelegate.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -43,10 +39,8 @@ QByteArray printable(const char* argument)
 
 int main(int argc, char** argv)
 {
-    // Before anything reads the API key into memory.
-    quillane::protectProcessMemory();
-
-    // Read before the application exists: --help and --version need no display.
+    // Read before the application exists: --help and --version need no display, and a file is never read
+    // as one of Qt's options.
     QStringList files;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -59,7 +53,7 @@ int main(int argc, char** argv)
             std::fputs(help, stdout);
             return 0;
         } else if (argument == "--version") {
-            std::printf("%s %s\n", programName, quillane::version);
+            std::printf("%s %s\n", programName, quillane::Brand::version);
             return 0;
         } else {
             std::fprintf(stderr, "%s: unknown option \u201C%s\u201D\nRun \u201C%s --help\u201D for the options.\n",
@@ -68,14 +62,6 @@ int main(int argc, char** argv)
         }
     }
 
-    // Once, before any thread exists.
-    quillane::initializeNetworking();
-    // Only the program name goes to Qt: a file is never read as one of its options.
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
-    quillane::nameApplication();
-
-    quillane::AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, [&] { quillane::share::openWindow(delegate, files); });
-    return app.exec();
+    return quillane::runWindowProgram(
+        argv, [&](quillane::AppDelegate& delegate) { quillane::share::openWindow(delegate, files); });
 }

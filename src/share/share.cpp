@@ -1,9 +1,9 @@
 // quillane-share's files: from its arguments to the window's pending list.
-#include "share.h"
+#include "share/share.h"
 
-#include "appdelegate.h"
-#include "fileselection.h"
-#include "mainwindowcontroller.h"
+#include "ui/appdelegate.h"
+#include "ui/fileselection.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,13 +1,18 @@
 // Start-up of the one window.
-#include "appdelegate.h"
+#include "ui/appdelegate.h"
 
-#include "appicon.h"
-#include "brand.h"
-#include "mainwindowcontroller.h"
+#include "client/networking.h"
+#include "client/processprotection.h"
+#include "settings/brand.h"
+#include "ui/appicon.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace quillane {
+
+namespace {
 
 void nameApplication()
 {
@@ -18,6 +23,24 @@ void nameApplication()
     // The desktop file's name, so the desktop can match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Brand::desktopEntryId));
     QApplication::setWindowIcon(applicationIcon());
+}
+
+} // namespace
+
+int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launched)
+{
+    // Before anything reads the API key into memory.
+    protectProcessMemory();
+    // Once, before any thread exists.
+    initializeNetworking();
+
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    nameApplication();
+
+    AppDelegate delegate;
+    QTimer::singleShot(0, &delegate, [&] { launched(delegate); });
+    return QApplication::exec();
 }
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent)

@@ -1,5 +1,5 @@
 // The application's icon, from the embedded SVG.
-#include "appicon.h"
+#include "ui/appicon.h"
 
 namespace quillane {
 

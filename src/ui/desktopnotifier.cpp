@@ -1,7 +1,7 @@
 // Desktop notifications over QtDBus, every call asynchronous.
-#include "desktopnotifier.h"
+#include "ui/desktopnotifier.h"
 
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

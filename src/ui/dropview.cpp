@@ -1,8 +1,8 @@
 // The drop zone's look, drag handling and clicks.
-#include "dropview.h"
+#include "ui/dropview.h"
 
-#include "brand.h"
-#include "fileselection.h"
+#include "ui/fileselection.h"
+#include "ui/look.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -80,7 +80,7 @@ QColor DropView::restBorderColour()
 
 QColor DropView::borderColour() const
 {
-    return m_highlighted ? Brand::accent() : restBorderColour();
+    return m_highlighted ? Look::accent() : restBorderColour();
 }
 
 void DropView::setHighlighted(bool highlighted)

@@ -1,5 +1,5 @@
 // Tail truncation for a one-line label.
-#include "elidedlabel.h"
+#include "ui/elidedlabel.h"
 
 #include <QHelpEvent>
 #include <QPainter>

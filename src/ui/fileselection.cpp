@@ -1,5 +1,5 @@
 // The files a drop or quillane-share hands to the window.
-#include "fileselection.h"
+#include "ui/fileselection.h"
 
 #include <QDir>
 #include <QFileInfo>

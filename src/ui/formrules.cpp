@@ -1,7 +1,7 @@
 // The form's rules.
-#include "formrules.h"
+#include "ui/formrules.h"
 
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <charconv>
 
@@ -30,7 +30,6 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
 
 qint64 expiryDays(const QString& text)
 {
-    // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
     const QString trimmed = text.trimmed();
     qsizetype digitsFrom = 0;
     if (trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')))

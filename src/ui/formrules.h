@@ -1,6 +1,8 @@
 // The form's rules: what the window's fields turn into when the send button is pressed.
 #pragma once
 
+#include "frontend/sendrules.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -9,7 +11,7 @@
 namespace quillane {
 
 // Days a transfer stays when the days field holds no whole number.
-inline constexpr qint64 defaultExpiryDays = 14;
+inline constexpr qint64 defaultExpiryDays = frontend::defaultExpiryDays;
 
 // The texts of the form's fields, as typed.
 struct FormTexts {

@@ -1,13 +1,15 @@
 // The window's behaviour: its Return key, the pending list, the alert and the send flow.
-#include "mainwindowcontroller.h"
+#include "ui/mainwindowcontroller.h"
 
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "fileselection.h"
-#include "formrules.h"
-#include "sendtask.h"
-#include "settingsstore.h"
+#include "frontend/sendrules.h"
+#include "settings/brand.h"
+#include "settings/store.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/fileselection.h"
+#include "ui/formrules.h"
+#include "ui/look.h"
+#include "ui/sendtask.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -36,17 +38,6 @@ namespace {
 const QString doneStatus = QStringLiteral("Done. Your secure link:");
 const QString sentStatus = QStringLiteral("Sent. Secure link (also emailed):");
 const QString chooserTitle = QStringLiteral("Choose files to send");
-const QString blankFailure = QStringLiteral("Something went wrong. Try again.");
-
-// True when text would show nothing: only white space, control and format characters, or none at all.
-bool showsNothing(const QString& text)
-{
-    const QList<uint> characters = text.toUcs4();
-    return std::all_of(characters.begin(), characters.end(), [](uint c) {
-        const QChar::Category category = QChar::category(c);
-        return QChar::isSpace(c) || category == QChar::Other_Control || category == QChar::Other_Format;
-    });
-}
 
 // Destroys a file chooser without letting it write the settings file that every Qt program shares
 // (~/.config/QtProject.conf): its destructor keeps the folders it showed there, and Qt has no switch
@@ -192,7 +183,6 @@ void MainWindowController::startOrCancel()
     m_settings.setApiKey(form.apiKey);
     m_settings.setServer(form.server);
 
-    // The task keeps its own copy of the paths: a drop during the send replaces m_pending, not this.
     m_sendHasRecipients = !form.recipients.isEmpty();
     m_sentFiles = describeFiles(form.paths, QStringLiteral(" — "));
 
@@ -209,6 +199,7 @@ void MainWindowController::startOrCancel()
     m_ui.sendButton->setEnabled(false);
     Look::setTextColour(m_ui.statusLabel, Look::grey());
 
+    // The task keeps its own copy of the paths: a drop during the send replaces m_pending, not this.
     m_task = std::make_unique<SendTask>(form);
     connect(m_task.get(), &SendTask::progress, this, &MainWindowController::showProgress);
     // Queued, so the task is not destroyed from inside its own signal.
@@ -221,14 +212,14 @@ void MainWindowController::showProgress(qint64 done, qint64 total, const QString
 {
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::max(std::min(percent, 100.0), 0.0);
-    m_ui.bar->setValue(qRound(percent * barMaximum / 100.0));
+    m_ui.bar->setValue(qRound(percent * Look::barMaximum / 100.0));
     m_ui.statusLabel->setText(text);
 }
 
 void MainWindowController::showSucceeded(const QString& link)
 {
     endSend();
-    m_ui.bar->setValue(barMaximum);
+    m_ui.bar->setValue(Look::barMaximum);
     Look::setTextColour(m_ui.statusLabel, Look::successGreen());
     m_ui.statusLabel->setText(m_sendHasRecipients ? sentStatus : doneStatus);
     m_ui.resultField->setText(link);
@@ -247,8 +238,7 @@ void MainWindowController::showFailed(const QString& message)
     // The bar stays where the last report left it.
     endSend();
     Look::setTextColour(m_ui.statusLabel, Look::failureRed());
-    // A service may send a blank message; a failed send must still say that it failed.
-    m_ui.statusLabel->setText(showsNothing(message) ? blankFailure : message);
+    m_ui.statusLabel->setText(frontend::showsNothing(message) ? QString::fromUtf8(frontend::blankFailure) : message);
     enableSendButton();
     // What the status line shows, word for word.
     notifyIfOutOfSight(QStringLiteral("The send failed"), m_ui.statusLabel->text());

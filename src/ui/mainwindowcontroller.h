@@ -1,8 +1,8 @@
 // The one window's behaviour: the send flow behind its controls.
 #pragma once
 
-#include "desktopnotifier.h"
-#include "mainwindowlayout.h"
+#include "ui/desktopnotifier.h"
+#include "ui/mainwindowlayout.h"
 
 #include <QObject>
 #include <QStringList>
@@ -30,10 +30,6 @@ class MainWindowController : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int contentWidth = Look::contentWidth;
-    static constexpr int contentHeight = Look::contentHeight;
-    static constexpr int barMaximum = Look::barMaximum;
-
     explicit MainWindowController(SettingsStore& settings, QObject* parent = nullptr);
     ~MainWindowController() override;
     Q_DISABLE_COPY_MOVE(MainWindowController)

@@ -1,11 +1,13 @@
 // The window and its controls as designed: frames, texts, fonts, colours.
-#include "mainwindowlayout.h"
+#include "ui/mainwindowlayout.h"
 
-#include "appicon.h"
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "windowaccessibility.h"
+#include "settings/brand.h"
+#include "ui/appicon.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/formrules.h"
+#include "ui/look.h"
+#include "ui/windowaccessibility.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -156,37 +158,6 @@ void placeOnScreen(QWidget& window)
 
 } // namespace
 
-namespace Look {
-
-QColor grey()
-{
-    return QColor::fromRgbF(0.4f, 0.4f, 0.4f, 1.0f);
-}
-
-QColor successGreen()
-{
-    return QColor::fromRgbF(0.1f, 0.5f, 0.22f, 1.0f);
-}
-
-QColor failureRed()
-{
-    return QColor::fromRgbF(0.65f, 0.2f, 0.17f, 1.0f);
-}
-
-QString dropPrompt()
-{
-    return QStringLiteral("Drop files here  (or click to choose)");
-}
-
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-} // namespace Look
-
 MainWindowLayout::MainWindowLayout()
 {
     installWindowAccessibility();
@@ -206,7 +177,7 @@ MainWindowLayout::MainWindowLayout()
 
     QLabel* header = addLabel(content, "header", QString::fromUtf8(Brand::appName), 18, 540, 400, 28);
     setPixelSize(header, headerPixels, true);
-    Look::setTextColour(header, Brand::ink());
+    Look::setTextColour(header, Look::ink());
 
     QLabel* subtitle =
         addLabel(content, "subtitle",
@@ -247,7 +218,7 @@ MainWindowLayout::MainWindowLayout()
 
     addCaption(content, "daysCaption", daysCaption, 446, 198, 110, 18);
     daysField = addField(content, "daysField", daysCaption, 446, 172, 98, 24);
-    daysField->setText(QStringLiteral("14"));
+    daysField->setText(QString::number(defaultExpiryDays));
 
     sendButton = addButton(content, "sendButton", sendTitle, 16, 128, 528, 34);
     sendButton->setDefault(true);

@@ -1,13 +1,12 @@
 // One send on a worker thread.
-#include "sendtask.h"
+#include "ui/sendtask.h"
 
-#include "errors.h"
-#include "quillaneclient.h"
+#include "client/errors.h"
+#include "client/quillaneclient.h"
+#include "frontend/sendrules.h"
 
 #include <QFile>
 #include <QMetaObject>
-#include <exception>
-#include <new>
 
 namespace quillane {
 namespace {
@@ -21,33 +20,15 @@ std::vector<std::string> toUtf8(const QStringList& paths)
     return converted;
 }
 
-// A key this short could not be told apart from ordinary words of a message.
-constexpr qsizetype shortestKeyToHide = 4;
-
-// The sentence the window shows for the error being handled. Our own error types carry a sentence
-// written for the user; anything else (a library's or the standard library's) carries text meant for
-// programmers, such as a type name, and is replaced.
+// The sentence the window shows for the error being handled, without the key.
 QString messageForCurrentError(const QString& apiKey)
 {
-    QString message;
-    try {
-        throw;
-    } catch (const QuillaneError& error) {
-        message = QString::fromStdString(error.message());
-    } catch (const std::bad_alloc&) {
-        message = SendTask::tr("There was not enough memory to finish the send.");
-    } catch (...) {
-        message = SendTask::tr("Something unexpected went wrong. Try again.");
-    }
-    // A server may quote the token it refused; the status line is no place for it.
-    if (apiKey.size() >= shortestKeyToHide)
-        message.replace(apiKey, QStringLiteral("••••"));
-    return message;
+    return QString::fromStdString(frontend::withoutKey(frontend::messageOfCurrentError(), apiKey.toStdString()));
 }
 
 } // namespace
 
-SendTask::SendTask(Request request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
+SendTask::SendTask(SendRequest request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
 
 SendTask::~SendTask()
 {

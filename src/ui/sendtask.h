@@ -1,7 +1,7 @@
 // One send on a worker thread, with its progress and its outcome brought to the UI thread.
 #pragma once
 
-#include "formrules.h"
+#include "ui/formrules.h"
 
 #include <QObject>
 #include <QString>
@@ -22,10 +22,8 @@ class QuillaneClient;
 class SendTask : public QObject {
     Q_OBJECT
 public:
-    // What the form's rules made of the window's fields.
-    using Request = SendRequest;
-
-    explicit SendTask(Request request, QObject* parent = nullptr);
+    // request: what the form's rules made of the window's fields.
+    explicit SendTask(SendRequest request, QObject* parent = nullptr);
     ~SendTask() override;
 
     // Starts the worker; call once. A send that cannot even start (no network library, no thread)
@@ -46,7 +44,7 @@ private:
     void finish(bool ok, const QString& text);
     void report(qint64 done, qint64 total, const QString& text);
 
-    const Request m_request;
+    const SendRequest m_request;
     std::stop_source m_stop;
     std::unique_ptr<QuillaneClient> m_client;
     std::thread m_worker;

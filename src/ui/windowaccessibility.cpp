@@ -1,5 +1,5 @@
 // Accessible interfaces for the top-level window and read-only line edits.
-#include "windowaccessibility.h"
+#include "ui/windowaccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

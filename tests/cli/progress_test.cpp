@@ -1,5 +1,5 @@
 // The progress line of quillane-send, drawn for a terminal of a given width.
-#include "progress.h"
+#include "cli/progress.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // quillane-send as a user runs it: against the real devserver and keyring, or a scripted service.
-#include "devserverfixture.h"
-#include "loopbackserver.h"
-#include "scriptedservice.h"
 #include "sendprocess.h"
-#include "store.h"
-#include "tempdir.h"
-#include "unmistakablekey.h"
+#include "settings/store.h"
+#include "support/devserverfixture.h"
+#include "support/loopbackserver.h"
+#include "support/scriptedservice.h"
+#include "support/tempdir.h"
+#include "support/unmistakablekey.h"
 
 #include <QString>
 #include <algorithm>
@@ -100,9 +100,9 @@ protected:
     void SetUp() override
     {
         // The keychain entry and the server are the window's: each test starts with neither.
-        Store::setApiKey(QString());
-        Store::setServer(QString());
-        ASSERT_TRUE(Store::apiKey().isEmpty());
+        SystemSettings().setApiKey(QString());
+        SystemSettings().setServer(QString());
+        ASSERT_TRUE(SystemSettings().apiKey().isEmpty());
     }
 
     TempDir files;
@@ -412,8 +412,8 @@ TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntr
 {
     RunningDevServer server({"--key", "qk_from_keychain"});
     const std::string file = files.write("a.txt", "alpha");
-    Store::setApiKey(QStringLiteral("qk_from_keychain"));
-    ASSERT_EQ(Store::apiKey(), QStringLiteral("qk_from_keychain")) << "the test keyring is not there";
+    SystemSettings().setApiKey(QStringLiteral("qk_from_keychain"));
+    ASSERT_EQ(SystemSettings().apiKey(), QStringLiteral("qk_from_keychain")) << "the test keyring is not there";
 
     const SendResult fromKeychain = runSend({"-q", "-s", server.url(), file});
     EXPECT_EQ(fromKeychain.code, 0) << fromKeychain.err;
@@ -511,7 +511,7 @@ TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 {
     RunningDevServer server;
     const std::string file = files.write("a.txt", "alpha");
-    Store::setServer(QString::fromStdString(server.url()));
+    SystemSettings().setServer(QString::fromStdString(server.url()));
 
     const SendResult result = runSend({"-q", file}, inEnvironment({withKey("k1")}));
 

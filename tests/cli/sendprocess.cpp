@@ -1,44 +1,24 @@
 // Runs quillane-send as a child process.
 #include "sendprocess.h"
 
+#include "support/childprocess.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <pty.h>
 #include <stdexcept>
 #include <string_view>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace quillane::test {
 namespace {
 
-std::vector<char*> pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> result;
-    for (std::string& text : texts)
-        result.push_back(text.data());
-    result.push_back(nullptr);
-    return result;
-}
-
 std::vector<std::string> environmentFor(const std::vector<std::string>& given)
 {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text(*entry);
-        const std::string name = text.substr(0, text.find('=') + 1);
-        if (name == "QUILLANE_API_KEY=" ||
-            std::any_of(given.begin(), given.end(), [&](const std::string& g) { return g.starts_with(name); }))
-            continue;
-        environment.push_back(text);
-    }
-    environment.insert(environment.end(), given.begin(), given.end());
+    std::vector<std::string> environment = environmentWith(given, {"QUILLANE_API_KEY"});
     const bool localeGiven = std::any_of(given.begin(), given.end(), [](const std::string& entry) {
         return entry.starts_with("LC_ALL=") || entry.starts_with("LC_CTYPE=") || entry.starts_with("LANG=");
     });
@@ -69,10 +49,7 @@ SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
     std::vector<std::string> argv = run.wrapper;
     argv.push_back(sendProgram);
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> environment = environmentFor(run.environment);
-    // Everything the child needs is made before fork: after it, only async-signal-safe calls.
-    std::vector<char*> argp = pointers(argv);
-    std::vector<char*> envp = pointers(environment);
+    const std::vector<std::string> environment = environmentFor(run.environment);
 
     int out[2];
     int err[2] = {-1, -1};
@@ -80,30 +57,9 @@ SendProcess::SendProcess(std::vector<std::string> arguments, SendRun run)
     if (::pipe2(out, O_CLOEXEC) != 0 ||
         (!run.terminal && (::pipe2(err, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0)))
         throw std::runtime_error(std::string("pipe failed: ") + std::strerror(errno));
-    const pid_t parent = ::getpid();
     int master = -1;
-    if (run.terminal) {
-        winsize size{};
-        size.ws_col = 100;
-        size.ws_row = 24;
-        m_pid = ::forkpty(&master, nullptr, nullptr, &size);
-    } else {
-        m_pid = ::fork();
-    }
-    if (m_pid < 0)
-        throw std::runtime_error(std::string("fork failed: ") + std::strerror(errno));
-    if (m_pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(127);
-        ::dup2(out[1], STDOUT_FILENO);
-        if (!run.terminal) {
-            ::dup2(err[1], STDERR_FILENO);
-            ::dup2(in[0], STDIN_FILENO);
-        }
-        ::execve(argp[0], argp.data(), envp.data());
-        ::_exit(127);
-    }
+    // On a terminal, standard input and error are the pseudo-terminal's.
+    m_pid = startChild(argv, environment, {in[0], out[1], err[1]}, SIGKILL, run.terminal ? &master : nullptr);
     ::close(out[1]);
     m_outReader = std::thread([this, fd = out[0]] { read(fd, m_out, m_outEnded, true); });
     if (run.terminal) {
@@ -143,17 +99,11 @@ void SendProcess::type(const std::string& keys)
 
 void SendProcess::read(int fd, std::string& into, bool& ended, bool close)
 {
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // a pseudo-terminal whose last user closed it reports EIO
+    readUntilEnd(fd, [&](std::string_view piece) {
         const std::lock_guard lock(m_mutex);
-        into.append(buffer, static_cast<std::size_t>(n));
+        into.append(piece);
         m_changed.notify_all();
-    }
+    });
     if (close)
         ::close(fd);
     const std::lock_guard lock(m_mutex);

@@ -1,5 +1,5 @@
 // Test entry: the application object that Store needs, then GoogleTest.
-#include "brand.h"
+#include "settings/brand.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
 // Reading ahead: chunks, their digests and read errors reach the caller in file order, whichever
 // thread read them.
-#include "chunkreader.h"
-#include "errors.h"
-#include "filereader.h"
-#include "quillaneclient.h"
-#include "sha256.h"
-#include "tempdir.h"
+#include "client/errors.h"
+#include "client/filereader.h"
+#include "client/hashingpass.h"
+#include "client/quillaneclient.h"
+#include "client/sha256.h"
+#include "client/verifyingreader.h"
+#include "support/tempdir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -47,10 +48,10 @@ std::string patterned(std::size_t size)
     return content;
 }
 
-std::string digestOf(std::string_view bytes)
+Digest digestOf(std::string_view bytes)
 {
     Sha256 sha256;
-    return sha256.hexDigest(std::as_bytes(std::span(bytes.data(), bytes.size())));
+    return sha256.digest(std::as_bytes(std::span(bytes.data(), bytes.size())));
 }
 
 std::string text(std::span<const std::byte> bytes)
@@ -79,7 +80,7 @@ TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
         const std::string content = patterned(size);
         MemoryFile file(content);
         ChunkBuffers buffers(chunk);
-        ChunkReader reader(file, buffers, static_cast<std::int64_t>(size));
+        HashingPass reader(file, buffers, static_cast<std::int64_t>(size));
 
         std::size_t offset = 0;
         while (const auto got = reader.next()) {
@@ -103,7 +104,7 @@ TEST(ChunkReader, ReadErrorReachesTheCallerAtItsChunk)
             SCOPED_TRACE("failing at " + std::to_string(failAt) + ", sized " + std::to_string(expectedSize));
             MemoryFile file(content, failAt);
             ChunkBuffers buffers(chunk);
-            ChunkReader reader(file, buffers, expectedSize);
+            HashingPass reader(file, buffers, expectedSize);
             const std::size_t intact = static_cast<std::size_t>(failAt) / chunk;
             for (std::size_t i = 0; i < intact; ++i) {
                 const auto got = reader.next();
@@ -126,7 +127,7 @@ TEST(ChunkReader, ReadsGivenPlacesInTheirOrderAndShortWhereTheFileEnds)
     MemoryFile file(content);
     ChunkBuffers buffers(chunk);
     const std::vector<ChunkPlace> places = {{2 * chunk, chunk}, {0, chunk}, {3 * chunk, chunk}, {5 * chunk, chunk}};
-    ChunkReader reader(file, buffers, places);
+    VerifyingReader reader(file, buffers, places);
 
     const std::vector<std::string> expected = {content.substr(2 * chunk, chunk), content.substr(0, chunk),
                                                content.substr(3 * chunk), ""};
@@ -147,7 +148,7 @@ TEST(ChunkReader, StopsWhenLeftEarly)
     MemoryFile file(content);
     ChunkBuffers buffers(chunk);
     {
-        ChunkReader reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        HashingPass reader(file, buffers, static_cast<std::int64_t>(content.size()));
         ASSERT_TRUE(reader.next());
     } // joins its helper, which must not be waiting for a caller that is gone
     SUCCEED();
@@ -176,17 +177,17 @@ TEST_P(ChunkPool, DigestsComeInFileOrderAsOneThreadHashesThem)
     const std::string path = dir.writePattern("file.bin", c.size, 7);
     const std::string content = readFile(path);
 
-    std::vector<std::string> expected;
+    std::vector<Digest> expected;
     Sha256 reference;
     for (std::size_t offset = 0; offset < content.size(); offset += realChunk) {
         const std::string_view piece = std::string_view(content).substr(offset, realChunk);
-        expected.push_back(reference.hexDigest(std::as_bytes(std::span(piece.data(), piece.size()))));
+        expected.push_back(reference.digest(std::as_bytes(std::span(piece.data(), piece.size()))));
     }
 
     FileReader file(path, "file.bin");
     ChunkBuffers buffers(realChunk, c.hashers);
-    ChunkReader reader(file, buffers, c.size);
-    std::vector<std::string> digests;
+    HashingPass reader(file, buffers, c.size);
+    std::vector<Digest> digests;
     while (const auto got = reader.next()) {
         EXPECT_EQ(got->place.offset, static_cast<std::int64_t>(digests.size() * realChunk));
         EXPECT_EQ(got->place.length, std::min<std::size_t>(realChunk, content.size() - got->place.offset));
@@ -216,7 +217,7 @@ TEST_P(ChunkPoolErrors, ReadErrorComesAfterTheIntactChunks)
         SCOPED_TRACE("failing at " + std::to_string(failAt));
         MemoryFile file(content, failAt);
         ChunkBuffers buffers(chunk, GetParam());
-        ChunkReader reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        HashingPass reader(file, buffers, static_cast<std::int64_t>(content.size()));
         for (std::size_t i = 0; i < static_cast<std::size_t>(failAt) / chunk; ++i) {
             const auto got = reader.next();
             ASSERT_TRUE(got);

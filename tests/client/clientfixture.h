@@ -1,12 +1,12 @@
 // What the client tests share: a scripted service on loopback, temporary files, recorded reports.
 #pragma once
 
-#include "errors.h"
-#include "loopbackserver.h"
-#include "quillaneclient.h"
-#include "scriptedservice.h"
-#include "servicecalls.h"
-#include "tempdir.h"
+#include "client/errors.h"
+#include "client/quillaneclient.h"
+#include "client/servicecalls.h"
+#include "support/loopbackserver.h"
+#include "support/scriptedservice.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

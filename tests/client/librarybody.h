@@ -2,8 +2,8 @@
 // tests and in the fuzz target.
 #pragma once
 
-#include "quillaneclient.h"
-#include "wirejson.h"
+#include "client/quillaneclient.h"
+#include "client/wirejson.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 // The upload pipeline end to end against a scripted service: requests, reports, chunking, faults.
+#include "client/sha256.h"
+#include "client/text.h"
 #include "clientfixture.h"
-#include "sha256.h"
 
 #include <algorithm>
 #include <chrono>
@@ -335,7 +336,8 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         EXPECT_EQ(requestsTo("PUT").size() - putsBefore, c.putsOk);
     }
     for (const auto& put : requestsTo("PUT"))
-        EXPECT_EQ(put.target, "/quillane/api/v1/chunks/" + Sha256().hexDigest(std::as_bytes(std::span(put.body))))
+        EXPECT_EQ(put.target,
+                  "/quillane/api/v1/chunks/" + text::hex(Sha256().digest(std::as_bytes(std::span(put.body)))))
             << "a chunk went up under a digest its bytes do not have";
     for (const auto& request : server.requests())
         EXPECT_NE(request.target, "/quillane/api/v1/transfers");

@@ -1,5 +1,5 @@
 // The start-up step that keeps the API key out of core dumps, checked in a fresh child process.
-#include "processprotection.h"
+#include "client/processprotection.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

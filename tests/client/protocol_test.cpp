@@ -136,7 +136,7 @@ TEST_F(ClientTest, StatusRulesApplyToEveryCall)
     service.onTransfer = [](const RecordedRequest&) {
         return ScriptedResponse::json(422, R"({"error":{"message":"Recipient address is invalid."}})");
     };
-    expectError<QuillaneError>([&] { client.createTransfer({}, "x", "", "", 0); }, "Recipient address is invalid.");
+    expectError<QuillaneError>([&] { client.createTransfer({}, {"x", "", "", 0}); }, "Recipient address is invalid.");
 }
 
 TEST_F(ClientTest, RedirectsAreNotFollowed)
@@ -181,7 +181,7 @@ TEST_F(ClientTest, TransferBodyCarriesOnlyTheOptionsThatAreSet)
     };
     for (const auto& c : cases) {
         ServiceCalls client(server.baseUrl(), apiKey);
-        EXPECT_EQ(client.createTransfer(c.manifests, c.recipients, c.password, c.subject, c.expiryDays), theLink);
+        EXPECT_EQ(client.createTransfer(c.manifests, {c.recipients, c.password, c.subject, c.expiryDays}), theLink);
         EXPECT_EQ(nlohmann::json::parse(server.requests().back().body), c.body) << c.name;
     }
 }
@@ -192,8 +192,11 @@ TEST_F(ClientTest, TransferAnswerWithoutALinkIsAnError)
          {R"({"url":""})", R"({"url":5})", R"({"link":"https://x"})", "[]", "not JSON", R"({"url":"https://x)"}) {
         service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
         ServiceCalls client(server.baseUrl(), apiKey);
-        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); },
-                                   "The server did not return a link.");
+        expectError<QuillaneError>(
+            [&] {
+                client.createTransfer({}, {"", "", "", 0});
+            },
+            "The server did not return a link.");
     }
 }
 
@@ -222,10 +225,13 @@ TEST_F(ClientTest, AnswersAreBoundedWhateverTheirFraming)
         };
         ServiceCalls client(server.baseUrl(), apiKey);
         if (c.accepted)
-            EXPECT_EQ(client.createTransfer({}, "", "", "", 0), theLink);
+            EXPECT_EQ(client.createTransfer({}, {"", "", "", 0}), theLink);
         else
-            expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); },
-                                       "The server sent an unexpectedly large answer.");
+            expectError<QuillaneError>(
+                [&] {
+                    client.createTransfer({}, {"", "", "", 0});
+                },
+                "The server sent an unexpectedly large answer.");
     }
 }
 

@@ -1,7 +1,7 @@
 // What the client refuses to do on a hostile or broken network: send a transfer twice, hand back a
 // disguised link, or trust a certificate authority that the system does not.
+#include "client/text.h"
 #include "clientfixture.h"
-#include "text.h"
 #include "tlsserver.h"
 
 #include <cstdlib>
@@ -108,11 +108,11 @@ TEST_P(LinkAnswers, AreReturnedWholeOnlyWhenTheyAreWebAddressesThatCannotBeDisgu
     };
     ServiceCalls client(server.baseUrl(), apiKey);
     if (c.isLink) {
-        const std::string link = client.createTransfer({}, "", "", "", 0);
+        const std::string link = client.createTransfer({}, {"", "", "", 0});
         EXPECT_EQ(link.size(), c.url.size());
         EXPECT_TRUE(link == c.url) << "the link came back changed";
     } else {
-        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); }, noLink);
+        expectError<QuillaneError>([&] { client.createTransfer({}, {"", "", "", 0}); }, noLink);
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(ClientTest, LinkThatIsNotUtf8IsNoLink)
                                       std::string(R"({"url":"https://x.example/\ud800"})")}) {
         service.onTransfer = [&](const RecordedRequest&) { return ScriptedResponse::json(200, answer); };
         ServiceCalls client(server.baseUrl(), apiKey);
-        expectError<QuillaneError>([&] { client.createTransfer({}, "", "", "", 0); }, noLink);
+        expectError<QuillaneError>([&] { client.createTransfer({}, {"", "", "", 0}); }, noLink);
     }
 }
 

@@ -1,7 +1,7 @@
 // The transfer body written straight to text must be, byte for byte, what the JSON library wrote
 // for the same request before.
+#include "client/transferbody.h"
 #include "librarybody.h"
-#include "transferbody.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_P(TransferBody, IsWhatTheJsonLibraryWrote)
     const std::string expected = libraryBody(c.files, c.recipients, c.password, c.subject, c.expiryDays);
     // Read whole, and in pieces of any size, across the edges of what it makes at a time.
     for (const std::size_t piece : {expected.size() + 1, std::size_t(1), std::size_t(7), std::size_t(4096)}) {
-        TransferBodySource source(c.files, c.recipients, c.password, c.subject, c.expiryDays);
+        TransferBodySource source(c.files, {c.recipients, c.password, c.subject, c.expiryDays});
         EXPECT_EQ(source.size(), expected.size()) << "pieces of " << piece;
         std::string sent;
         std::string buffer(piece, '\0');

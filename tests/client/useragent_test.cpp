@@ -1,9 +1,9 @@
 // The client as a later release builds it, with another version number: what the service sees of it
 // stays the same.
-#include "loopbackserver.h"
-#include "quillaneversion.h"
-#include "scriptedservice.h"
-#include "servicecalls.h"
+#include "client/servicecalls.h"
+#include "settings/version.h"
+#include "support/loopbackserver.h"
+#include "support/scriptedservice.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

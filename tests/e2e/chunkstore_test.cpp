@@ -1,6 +1,6 @@
 // The devserver's chunk store: only whole, verified chunks are ever stored, under their digest.
-#include "chunkstore.h"
-#include "tempdir.h"
+#include "devserver/chunkstore.h"
+#include "support/tempdir.h"
 
 #include <gtest/gtest.h>
 

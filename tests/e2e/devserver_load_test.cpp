@@ -212,7 +212,7 @@ class DevServerUnderLoad : public testing::TestWithParam<Load> {};
 
 TEST_P(DevServerUnderLoad, AnswersNormalRequestsAtOnceAndLetsTheLoadGo)
 {
-    const DevServer server;
+    const RunningDevServer server;
     const int port = portOf(server.url());
     std::vector<std::unique_ptr<Connection>> idle;
     for (std::size_t i = 0; i < GetParam().idle; ++i)
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Loads, DevServerUnderLoad,
 
 TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdle)
 {
-    const DevServer server;
+    const RunningDevServer server;
     Connection connection(portOf(server.url()));
     const std::string request = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     // Pauses that a per-byte limit of a second or less would not survive, within the header's few seconds.
@@ -294,7 +294,7 @@ int statusIn(const std::string& received)
 
 TEST(DevServerConnections, AHeaderBeyondItsBoundsIsAnswered431AndTheConnectionClosed)
 {
-    const DevServer server;
+    const RunningDevServer server;
     const struct {
         const char* name;
         std::string request;
@@ -333,7 +333,7 @@ std::int64_t peakMemoryKiB(pid_t pid)
 
 TEST(DevServerConnections, AFloodOfHeaderLinesCostsTheServerNoMemory)
 {
-    DevServer server;
+    RunningDevServer server;
     ASSERT_LT(timeToAnswer(server.url()), answerBound);
     const std::int64_t before = peakMemoryKiB(server.process().pid());
     ASSERT_GT(before, 0);
@@ -410,7 +410,7 @@ TEST(DevServerStorage, AFailedWriteEndsItsConnectionAndLeavesNoTemporaryFile)
 {
     const TempDir folder;
     const std::filesystem::path data = folder.path() / "data";
-    std::optional<DevServer> server;
+    std::optional<RunningDevServer> server;
     {
         const FileSizeLimit full(256 * 1024);
         server.emplace(std::vector<std::string>{}, data);
@@ -457,7 +457,7 @@ TEST(DevServerStorage, AFailedWriteEndsItsConnectionAndLeavesNoTemporaryFile)
 
 TEST(DevServerConnections, TwoContentLengthsAreRefusedAndTheConnectionClosed)
 {
-    const DevServer server;
+    const RunningDevServer server;
     Connection connection(portOf(server.url()));
     // Read by the first length, the body would hide a second request; by the second, it is part of the body.
     const std::string hidden = "GET /t/no-such-transfer HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";

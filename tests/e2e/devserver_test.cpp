@@ -1,7 +1,7 @@
 // The devserver program itself, over raw HTTP: it checks everything it receives, answers errors in
 // the service's form, keeps outside text out of its paths, and starts and stops cleanly.
 #include "e2efixture.h"
-#include "unmistakablekey.h"
+#include "support/unmistakablekey.h"
 
 #include <csignal>
 #include <cstdio>
@@ -52,7 +52,7 @@ std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& folde
 
 class DevServerTest : public testing::Test {
 protected:
-    DevServer server{{"--key", key, "--max-chunk", "64"}};
+    RunningDevServer server{{"--key", key, "--max-chunk", "64"}};
 };
 
 struct UploadCase {
@@ -311,7 +311,7 @@ TEST_P(DevServerKey, ComesFromTheOptionsOrTheEnvironment)
     std::vector<std::string> environment{"TMPDIR=" + temp.path().string()};
     if (source.environmentKey != "-")
         environment.push_back("QUILLANE_DEVSERVER_KEY=" + source.environmentKey);
-    devserver::DevServerProcess server(devserverProgram, arguments, environment);
+    DevServerProcess server(devserverProgram, arguments, environment);
 
     const auto upload = [&](const std::string& token) {
         return request(server.baseUrl(), "PUT", chunks + digestOf("k"), "k", {{"Authorization", "Bearer " + token}})
@@ -340,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DevServerProgram, AnAddressInUseIsReported)
 {
-    DevServer first;
+    RunningDevServer first;
     const std::string port = first.url().substr(first.url().rfind(':') + 1);
     const ProgramRun second = runProgram("--listen 127.0.0.1:" + port);
     EXPECT_EQ(second.status, 1);
@@ -352,7 +352,7 @@ class StopSignal : public testing::TestWithParam<int> {};
 TEST_P(StopSignal, StopsCleanlyAndRemovesItsTemporaryFolder)
 {
     const TempDir temp;
-    devserver::DevServerProcess server(devserverProgram, {}, {"TMPDIR=" + temp.path().string()});
+    DevServerProcess server(devserverProgram, {}, {"TMPDIR=" + temp.path().string()});
     ASSERT_FALSE(std::filesystem::is_empty(temp.path()));
     // Something stored, so the folder is not empty when it goes.
     const std::string bytes = "kept until exit";

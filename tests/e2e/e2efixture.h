@@ -1,9 +1,9 @@
 // What the end-to-end tests share: the real devserver on a free loopback port, sends, downloads.
 #pragma once
 
-#include "devserverfixture.h"
-#include "quillaneclient.h"
-#include "tempdir.h"
+#include "client/quillaneclient.h"
+#include "support/devserverfixture.h"
+#include "support/tempdir.h"
 
 #include <cstdint>
 #include <map>
@@ -17,8 +17,6 @@ namespace quillane::test {
 inline const std::string keyRefused =
     "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
     "that your plan includes the API.";
-
-using DevServer = RunningDevServer;
 
 struct SendResult {
     std::string link;

@@ -1,5 +1,5 @@
 // What a recipient's browser is told: the download's file name, whatever name the sender announced.
-#include "pages.h"
+#include "devserver/pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The transfer client against the real devserver: what goes in comes out, and no chunk travels twice.
+#include "client/errors.h"
 #include "e2efixture.h"
-#include "errors.h"
-#include "unmistakablekey.h"
+#include "support/unmistakablekey.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -108,7 +108,7 @@ TEST_P(RoundTrip, EveryFileComesBackByteForByteAndRepeatedChunksTravelOnce)
 {
     TempDir folder;
     const FileSet files(folder, GetParam());
-    DevServer server({"--key", key});
+    RunningDevServer server({"--key", key});
 
     const SendResult sent = sendFiles(server.url(), key, files.paths());
     EXPECT_TRUE(isTransferLink(sent.link, server.url())) << sent.link;
@@ -123,7 +123,7 @@ TEST(Deduplication, SecondSendUploadsNothingYetReportsEveryChunk)
 {
     TempDir folder;
     const FileSet files(folder, 7);
-    DevServer server;
+    RunningDevServer server;
     sendFiles(server.url(), key, files.paths());
     const std::size_t firstPuts = server.requestLines("PUT ", 1).size();
 
@@ -146,14 +146,14 @@ TEST(Resume, BrokenSendFailsAndTheRetryUploadsOnlyWhatIsMissing)
 
     {
         // The third upload is cut off halfway.
-        DevServer broken({"--key", key, "--fail-after", "2"}, data);
+        RunningDevServer broken({"--key", key, "--fail-after", "2"}, data);
         EXPECT_THROW(sendFiles(broken.url(), key, paths), TransportError);
         EXPECT_EQ(broken.stop(), 0);
     }
     EXPECT_TRUE(std::filesystem::is_empty(data / "tmp")) << "the broken upload left a partial chunk";
 
     // A fresh server on the same data: the two chunks stored before the break are still held.
-    DevServer server({"--key", key}, data);
+    RunningDevServer server({"--key", key}, data);
     const SendResult retry = sendFiles(server.url(), key, paths);
     EXPECT_EQ(server.requestLines("PUT ", 1).size(), 6u - 2u);
     expectRoundTrip(server.url(), retry.link, paths);
@@ -175,7 +175,7 @@ TEST_P(WrongKey, GivesTheApiKeyMessageAndTheKeysAreNeverPrinted)
 {
     TempDir folder;
     const std::string file = folder.write("a.txt", "some bytes");
-    DevServer server(GetParam().serverArguments);
+    RunningDevServer server(GetParam().serverArguments);
     try {
         sendFiles(server.url(), GetParam().clientKey, {file});
         FAIL() << "the send succeeded";
@@ -200,7 +200,7 @@ TEST(ServerMessage, ARefusedChunkEndsTheSendWithTheServersWords)
 {
     TempDir folder;
     const std::string file = folder.write("big.bin", std::string(1'500'000, 'x'));
-    DevServer server({"--max-chunk", "1000000"});
+    RunningDevServer server({"--max-chunk", "1000000"});
     try {
         sendFiles(server.url(), key, {file});
         FAIL() << "the send succeeded";
@@ -215,7 +215,7 @@ TEST(Password, TheLinkShowsNothingUntilThePasswordIsGiven)
 {
     TempDir folder;
     const std::vector<std::string> paths{folder.write("secret.txt", "the secret content")};
-    DevServer server;
+    RunningDevServer server;
     const SendResult sent = sendFiles(server.url(), key, paths, "open sesame");
     const std::string page = pathOf(sent.link, server.url());
 
@@ -248,7 +248,7 @@ TEST(Expiry, AnExpiredTransferIsGoneAndOneWithoutExpiryStays)
     TempDir folder;
     const std::vector<std::string> paths{folder.write("a.txt", "content")};
     // Days of zero seconds: a transfer with an expiry has expired the moment it is made.
-    DevServer server({"--day-length", "0"});
+    RunningDevServer server({"--day-length", "0"});
     const std::string expired = pathOf(sendFiles(server.url(), key, paths, "", 3).link, server.url());
     EXPECT_EQ(request(server.url(), "GET", expired).status, 410);
     EXPECT_EQ(request(server.url(), "GET", expired + "/0").status, 410);

@@ -1,6 +1,6 @@
 // Helper process of the settings tests: a second run of the store, a run without any keychain, and a Secret
 // Service that never answers. Values go out as "name=hex" lines.
-#include "store.h"
+#include "settings/store.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -79,8 +79,8 @@ int hungKeychain(const QString& key)
     if (!silent.readLine().startsWith("ready"))
         return fail("the silent Secret Service did not start");
 
-    print("hungRead", Store::apiKey());
-    Store::setApiKey(key);
+    print("hungRead", SystemSettings().apiKey());
+    SystemSettings().setApiKey(key);
 
     silent.kill();
     silent.waitForFinished(10000);
@@ -94,8 +94,8 @@ int hungKeychain(const QString& key)
     if (!keyring.waitForFinished(10000) || keyring.exitCode() != 0 || !waitForSecretService())
         return fail("gnome-keyring-daemon did not start");
 
-    Store::setApiKey(key);
-    print("afterRecovery", Store::apiKey());
+    SystemSettings().setApiKey(key);
+    print("afterRecovery", SystemSettings().apiKey());
     return 0;
 }
 
@@ -108,21 +108,21 @@ int main(int argc, char** argv)
     const QString role = args.value(0);
 
     if (role == QLatin1String("server") && args.size() == 1) {
-        print("server", Store::server());
+        print("server", SystemSettings().server());
         return 0;
     }
     if (role == QLatin1String("read-write") && args.size() == 3) {
-        print("key", Store::apiKey());
-        print("server", Store::server());
-        Store::setApiKey(fromHex(args[1]));
-        Store::setServer(fromHex(args[2]));
+        print("key", SystemSettings().apiKey());
+        print("server", SystemSettings().server());
+        SystemSettings().setApiKey(fromHex(args[1]));
+        SystemSettings().setServer(fromHex(args[2]));
         return 0;
     }
     if (role == QLatin1String("no-keychain") && args.size() == 3) {
-        print("before", Store::apiKey());
-        Store::setApiKey(fromHex(args[1]));
-        print("after", Store::apiKey());
-        Store::setServer(fromHex(args[2]));
+        print("before", SystemSettings().apiKey());
+        SystemSettings().setApiKey(fromHex(args[1]));
+        print("after", SystemSettings().apiKey());
+        SystemSettings().setServer(fromHex(args[2]));
         return 0;
     }
     if (role == QLatin1String("hung-keychain") && args.size() == 2)

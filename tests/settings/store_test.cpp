@@ -1,7 +1,7 @@
 // The store against the session's real stores: the Secret Service (gnome-keyring under scripts/test) and the
 // user settings file under XDG_CONFIG_HOME.
-#include "brand.h"
-#include "store.h"
+#include "settings/brand.h"
+#include "settings/store.h"
 #include "support.h"
 
 #include <QDir>
@@ -32,14 +32,14 @@ protected:
 // libsecret, and one entry only.
 void expectStored(const QString& key)
 {
-    EXPECT_EQ(Store::apiKey(), key);
+    EXPECT_EQ(SystemSettings().apiKey(), key);
     EXPECT_EQ(keyEntryBytes(), std::optional<QByteArray>(key.toUtf8()));
     EXPECT_EQ(keyEntryCount(), 1);
 }
 
 TEST_F(SettingsKeychain, NoEntryReadsAsEmpty)
 {
-    EXPECT_EQ(Store::apiKey(), QString());
+    EXPECT_EQ(SystemSettings().apiKey(), QString());
 }
 
 struct KeyCase {
@@ -59,13 +59,13 @@ TEST_P(SettingsKeyRoundTrip, FirstStoreAndReplacement)
     const QString key = GetParam().key;
     {
         SCOPED_TRACE("first store, no entry before");
-        Store::setApiKey(key);
+        SystemSettings().setApiKey(key);
         expectStored(key);
     }
     {
         SCOPED_TRACE("replacing another key");
-        Store::setApiKey(uniqueText(QStringLiteral("previous")));
-        Store::setApiKey(key);
+        SystemSettings().setApiKey(uniqueText(QStringLiteral("previous")));
+        SystemSettings().setApiKey(key);
         expectStored(key);
     }
 }
@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, SettingsKeyRoundTrip,
 TEST_F(SettingsKeychain, KeyWithNulIsNotStoredCutShort)
 {
     const QString previous = uniqueText(QStringLiteral("previous"));
-    Store::setApiKey(previous);
-    Store::setApiKey(QString::fromUtf8("abc\0def", 7));
+    SystemSettings().setApiKey(previous);
+    SystemSettings().setApiKey(QString::fromUtf8("abc\0def", 7));
     expectStored(previous);
 }
 
@@ -110,10 +110,10 @@ TEST_P(SettingsForeignEntry, ReadsOnlyValidUtf8AndIsReplacedInPlace)
     ASSERT_TRUE(storeRawKeyEntry(GetParam().bytes));
     ASSERT_EQ(keyEntryBytes(), std::optional<QByteArray>(GetParam().bytes))
         << "the entry does not hold the bytes meant";
-    EXPECT_EQ(Store::apiKey(), GetParam().expected);
+    EXPECT_EQ(SystemSettings().apiKey(), GetParam().expected);
 
     const QString key = uniqueText(QStringLiteral("key"));
-    Store::setApiKey(key);
+    SystemSettings().setApiKey(key);
     expectStored(key);
 }
 
@@ -132,9 +132,9 @@ TEST_F(SettingsKeychain, KeyIsInNoFileInTheClear)
 {
     const QString key = uniqueText(QStringLiteral("key"));
     const QString marker = uniqueText(QStringLiteral("server"));
-    Store::setApiKey(key);
-    Store::setServer(marker);
-    ASSERT_EQ(Store::apiKey(), key);
+    SystemSettings().setApiKey(key);
+    SystemSettings().setServer(marker);
+    ASSERT_EQ(SystemSettings().apiKey(), key);
 
     const QString home = qEnvironmentVariable("QUILLANE_TEST_HOME");
     EXPECT_EQ(filesContaining(home, {key.toUtf8(), key.toUtf8().toBase64()}), QStringList());
@@ -148,8 +148,8 @@ TEST_F(SettingsPersistence, AnotherProcessReadsWhatThisOneWroteAndBack)
 {
     const QString key = uniqueText(QStringLiteral("key"));
     const QString server = QStringLiteral("https://first.example");
-    Store::setApiKey(key);
-    Store::setServer(server);
+    SystemSettings().setApiKey(key);
+    SystemSettings().setServer(server);
 
     const QString nextKey = uniqueText(QStringLiteral("next-key"));
     const QString nextServer = QStringLiteral("https://second.example");
@@ -160,8 +160,8 @@ TEST_F(SettingsPersistence, AnotherProcessReadsWhatThisOneWroteAndBack)
     EXPECT_EQ(seen.value(QStringLiteral("key")), key.toUtf8());
     EXPECT_EQ(seen.value(QStringLiteral("server")), server.toUtf8());
 
-    EXPECT_EQ(Store::apiKey(), nextKey);
-    EXPECT_EQ(Store::server(), nextServer);
+    EXPECT_EQ(SystemSettings().apiKey(), nextKey);
+    EXPECT_EQ(SystemSettings().server(), nextServer);
 }
 
 // The server, in the user settings file that the store and the helper process share.
@@ -169,7 +169,8 @@ class SettingsServer : public testing::Test {
 protected:
     void SetUp() override
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Brand::organization, Brand::appName);
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QString::fromUtf8(Brand::organization),
+                           QString::fromUtf8(Brand::appName));
         settings.remove(QStringLiteral("QuillaneServer"));
         settings.sync();
     }
@@ -177,13 +178,13 @@ protected:
 
 TEST_F(SettingsServer, NothingStoredReadsAsDefault)
 {
-    EXPECT_EQ(Store::server(), QString::fromLatin1(Brand::defaultServer));
+    EXPECT_EQ(SystemSettings().server(), QString::fromLatin1(Brand::defaultServer));
 }
 
 // Where other builds and the user find it: the user's config folder, key "QuillaneServer".
 TEST_F(SettingsServer, KeptInTheUserConfigFolder)
 {
-    Store::setServer(QStringLiteral("https://files.example.org"));
+    SystemSettings().setServer(QStringLiteral("https://files.example.org"));
     const QSettings file(
         QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("Quillane/Quillane.conf")),
         QSettings::IniFormat);
@@ -205,8 +206,8 @@ class SettingsServerRoundTrip : public SettingsServer, public testing::WithParam
 
 TEST_P(SettingsServerRoundTrip, ReadsBackHereAndInAFreshProcess)
 {
-    Store::setServer(GetParam().stored);
-    EXPECT_EQ(Store::server(), GetParam().expected);
+    SystemSettings().setServer(GetParam().stored);
+    EXPECT_EQ(SystemSettings().server(), GetParam().expected);
 
     const ProcessResult probe = runProcess(probeProgram(), {QStringLiteral("server")});
     ASSERT_TRUE(probe.ok()) << probe.describe();

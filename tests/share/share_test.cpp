@@ -1,12 +1,12 @@
 // quillane-share: its arguments become the window's pending files as a drop's do, what was left out is
 // on the status line, and the real program sends the files it was given.
-#include "appdelegate.h"
-#include "appprocess.h"
-#include "brand.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
-#include "sendfixture.h"
-#include "share.h"
+#include "settings/brand.h"
+#include "share/share.h"
+#include "ui/appdelegate.h"
+#include "ui/appprocess.h"
+#include "ui/elidedlabel.h"
+#include "ui/mainwindowcontroller.h"
+#include "ui/sendfixture.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,5 +1,5 @@
 // The real devserver for a test.
-#include "devserverfixture.h"
+#include "support/devserverfixture.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,7 +12,7 @@ RunningDevServer::RunningDevServer(std::vector<std::string> arguments, const std
     : m_data(data.empty() ? m_folder.path() / "data" : data)
 {
     arguments.insert(arguments.begin(), {"--data", m_data.string()});
-    m_process = std::make_unique<devserver::DevServerProcess>(devserverProgram, std::move(arguments));
+    m_process = std::make_unique<DevServerProcess>(devserverProgram, std::move(arguments));
 }
 
 RunningDevServer::~RunningDevServer()

@@ -1,8 +1,8 @@
 // The real quillane-devserver for a test: on a free loopback port, with its data in the test's own folder.
 #pragma once
 
-#include "launcher.h"
-#include "tempdir.h"
+#include "support/devserverprocess.h"
+#include "support/tempdir.h"
 
 #include <filesystem>
 #include <memory>
@@ -27,7 +27,7 @@ public:
     // "http://127.0.0.1:PORT", as the program printed it.
     const std::string& url() const { return m_process->baseUrl(); }
     const std::filesystem::path& data() const { return m_data; }
-    devserver::DevServerProcess& process() { return *m_process; }
+    DevServerProcess& process() { return *m_process; }
     // Everything it printed so far, one line each.
     std::string output() const;
 
@@ -40,7 +40,7 @@ public:
 private:
     TempDir m_folder;
     std::filesystem::path m_data;
-    std::unique_ptr<devserver::DevServerProcess> m_process;
+    std::unique_ptr<DevServerProcess> m_process;
 };
 
 } // namespace quillane::test

@@ -1,5 +1,5 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests.
-#include "loopbackserver.h"
+#include "support/loopbackserver.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

@@ -1,5 +1,5 @@
 // The scripted service.
-#include "scriptedservice.h"
+#include "support/scriptedservice.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
 // A scripted service for a LoopbackServer that answers like the real one, with routes a test can replace.
 #pragma once
 
-#include "loopbackserver.h"
+#include "support/loopbackserver.h"
 
 #include <set>
 #include <string>

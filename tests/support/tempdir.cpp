@@ -1,5 +1,5 @@
 // A temporary folder for one test.
-#include "tempdir.h"
+#include "support/tempdir.h"
 
 #include <array>
 #include <cstdio>

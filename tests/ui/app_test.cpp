@@ -2,7 +2,7 @@
 // at once and cleanly.
 #include "appprocess.h"
 #include "sendfixture.h"
-#include "store.h"
+#include "settings/store.h"
 
 #include <QUrl>
 #include <chrono>
@@ -25,8 +25,8 @@ TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
     const TempDir dir;
     const std::string file = dir.writePattern("big.bin", 1 << 20, 3);
     // The app runs in this test's own D-Bus session and settings folder, so it finds these.
-    Store::setApiKey(QStringLiteral("qk_live_1"));
-    Store::setServer(QString::fromStdString(server.baseUrl()));
+    SystemSettings().setApiKey(QStringLiteral("qk_live_1"));
+    SystemSettings().setServer(QString::fromStdString(server.baseUrl()));
 
     AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM));
     ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();

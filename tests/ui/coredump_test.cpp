@@ -1,6 +1,6 @@
 // The real programs leave no core dump, and so no API key in one, unless dumps are asked for.
 #include "sendfixture.h"
-#include "store.h"
+#include "settings/store.h"
 
 #include <QDir>
 #include <QProcess>
@@ -84,7 +84,7 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
     if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < (rlim_t(1) << 30))
         GTEST_SKIP() << "the hard limit on core files is too small: " << limit.rlim_max;
 
-    Store::setApiKey(apiKey);
+    SystemSettings().setApiKey(apiKey);
     const TempDir folder;
     const TempDir files;
     const QString heldFile = QString::fromStdString(files.write("held.txt", "held"));

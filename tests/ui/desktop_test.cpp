@@ -1,9 +1,10 @@
 // The window on a desktop of the test's own (an X server and a window manager, uitestmain.cpp): what
 // only a real window manager shows. Each screen of tests/ui/CMakeLists.txt runs all of them.
-#include "dropview.h"
-#include "mainwindowcontroller.h"
 #include "memorysettings.h"
 #include "sendfixture.h"
+#include "ui/dropview.h"
+#include "ui/look.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -60,7 +61,7 @@ std::string describe(const QRect& r)
 TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GT(area.width(), MainWindowController::contentWidth);
+    ASSERT_GT(area.width(), Look::contentWidth);
 
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
@@ -68,7 +69,7 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     const QRect frame = window()->frameGeometry();
     const QRect content = window()->geometry();
     EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << describe(frame) << " on " << describe(area);
-    EXPECT_EQ(content.size(), QSize(MainWindowController::contentWidth, MainWindowController::contentHeight));
+    EXPECT_EQ(content.size(), QSize(Look::contentWidth, Look::contentHeight));
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << describe(frame);
     // With room to spare, the content is centred exactly.
     if (area.height() >= content.height() + 200) {

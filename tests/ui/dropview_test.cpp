@@ -1,7 +1,8 @@
 // The drop zone: which drags it takes, what a drop delivers, how it looks, and its clicks.
-#include "brand.h"
-#include "dropview.h"
-#include "tempdir.h"
+#include "settings/brand.h"
+#include "support/tempdir.h"
+#include "ui/dropview.h"
+#include "ui/look.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -134,32 +135,30 @@ TEST_P(DropCases, DeliversExistingFilesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropCases,
-    ::testing::Values(DropCase{.name = "TwoFilesAroundAFolder",
-                               .files = {"b.txt", "folder", "a.txt"},
-                               .taken = true,
-                               .delivered = {"b.txt", "a.txt"}},
-                      DropCase{.name = "OnlyAFolder", .files = {"folder"}},
-                      DropCase{.name = "LinkToAFileUnderItsOwnPath",
-                               .files = {"link-to-a"},
-                               .taken = true,
-                               .delivered = {"link-to-a"}},
-                      DropCase{.name = "LinkToAFolderAndABrokenLink", .files = {"link-to-folder", "broken-link"}},
-                      DropCase{.name = "FileThatIsGone", .files = {"gone.txt"}},
-                      DropCase{.name = "LocalFileAmongWebLinks",
-                               .files = {"https://example.com/a.txt", "a.txt", "ftp://example.com/b.txt"},
-                               .taken = true,
-                               .delivered = {"a.txt"}},
-                      // A file URI may name this machine (RFC 8089): no host, localhost or its own name.
-                      DropCase{.name = "FileUrisNamingThisMachine",
-                               .files = {"file://localhost@DIR@/b.txt", "file://LocalHost@DIR@/link-to-a",
-                                         "file://@HOST@@DIR@/a.txt", "file://localhost@DIR@/folder"},
-                               .taken = true,
-                               .delivered = {"b.txt", "link-to-a", "a.txt"}},
-                      DropCase{.name = "FileUriOfAnotherMachine",
-                               .files = {"file://elsewhere.example@DIR@/a.txt"},
-                               .entersAtAll = false},
-                      DropCase{.name = "OnlyWebLinks", .files = {"https://example.com/a.txt"}, .entersAtAll = false},
-                      DropCase{.name = "PlainText", .plainTextOnly = true, .entersAtAll = false}),
+    ::testing::Values(
+        DropCase{.name = "TwoFilesAroundAFolder",
+                 .files = {"b.txt", "folder", "a.txt"},
+                 .taken = true,
+                 .delivered = {"b.txt", "a.txt"}},
+        DropCase{.name = "OnlyAFolder", .files = {"folder"}},
+        DropCase{
+            .name = "LinkToAFileUnderItsOwnPath", .files = {"link-to-a"}, .taken = true, .delivered = {"link-to-a"}},
+        DropCase{.name = "LinkToAFolderAndABrokenLink", .files = {"link-to-folder", "broken-link"}},
+        DropCase{.name = "FileThatIsGone", .files = {"gone.txt"}},
+        DropCase{.name = "LocalFileAmongWebLinks",
+                 .files = {"https://example.com/a.txt", "a.txt", "ftp://example.com/b.txt"},
+                 .taken = true,
+                 .delivered = {"a.txt"}},
+        // A file URI may name this machine (RFC 8089): no host, localhost or its own name.
+        DropCase{.name = "FileUrisNamingThisMachine",
+                 .files = {"file://localhost@DIR@/b.txt", "file://LocalHost@DIR@/link-to-a", "file://@HOST@@DIR@/a.txt",
+                           "file://localhost@DIR@/folder"},
+                 .taken = true,
+                 .delivered = {"b.txt", "link-to-a", "a.txt"}},
+        DropCase{
+            .name = "FileUriOfAnotherMachine", .files = {"file://elsewhere.example@DIR@/a.txt"}, .entersAtAll = false},
+        DropCase{.name = "OnlyWebLinks", .files = {"https://example.com/a.txt"}, .entersAtAll = false},
+        DropCase{.name = "PlainText", .plainTextOnly = true, .entersAtAll = false}),
     [](const ::testing::TestParamInfo<DropCase>& row) { return std::string(row.param.name); });
 
 TEST_F(DropFixture, DropWithoutReceiverIsStillTaken)
@@ -201,7 +200,7 @@ TEST_F(DropFixture, BorderTakesTheAccentOnlyWhileFilesHover)
     mime.setUrls({url("a.txt")});
     QDragEnterEvent enter(QPoint(50, 50), fileManagerActions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&m_view, &enter);
-    EXPECT_EQ(paintedAt(m_view, topEdge).rgb(), Brand::accent().rgb());
+    EXPECT_EQ(paintedAt(m_view, topEdge).rgb(), Look::accent().rgb());
     EXPECT_EQ(paintedAt(m_view, middle).rgb(), background.rgb());
 
     QDragLeaveEvent leave;

@@ -1,13 +1,13 @@
 // Keyboard and pointer in the window: the drop zone in the tab order with its focus ring, Space and
 // Ctrl+O for the chooser, Return for the send button, the zone as a button to screen readers, and
 // which mouse buttons open the chooser.
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
 #include "memorysettings.h"
-#include "sendfixture.h"
-#include "store.h"
-#include "tempdir.h"
+#include "settings/store.h"
+#include "support/tempdir.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/mainwindowcontroller.h"
+#include "windowsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -43,7 +43,10 @@ protected:
 
     QWidget* window() const { return m_controller->window(); }
     DropView* zone() const { return m_controller->drop(); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"; }
+    QString focused() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none");
+    }
 
     // The colour painted just inside the zone's top border, where the focus ring runs.
     QColor insideTheBorder() const
@@ -174,7 +177,7 @@ TEST_F(InputTest, TheChooserLeavesNoSettingsFileAndTheServerSettingStaysWhereItW
 
     EXPECT_FALSE(config.exists(QStringLiteral("QtProject.conf")))
         << config.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(QLatin1Char(' ')).toStdString();
-    Store::setServer(QStringLiteral("https://files.example.org"));
+    SystemSettings().setServer(QStringLiteral("https://files.example.org"));
     QFile stored(config.filePath(QStringLiteral("Quillane/Quillane.conf")));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << stored.fileName().toStdString();
     EXPECT_TRUE(stored.readAll().contains("QuillaneServer=https://files.example.org"));

@@ -6,12 +6,13 @@
 // 5 ms timer that records its own lateness, along with how the bar moved. Runs in a private D-Bus
 // session, keyring and settings folder, like the widget tests, so it stores nothing of its own for the
 // user. Run it on a display (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; it is not a test.
-#include "dropview.h"
-#include "elidedlabel.h"
 #include "isolation.h"
-#include "mainwindowcontroller.h"
 #include "sendfixture.h"
-#include "settingsstore.h"
+#include "settings/store.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/look.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -139,7 +140,7 @@ int measure(std::int64_t bytes)
         lastMove = now;
         ++moves;
         // Halfway, the user drops another file and moves the window: both happen at once.
-        if (!dropped && value >= MainWindowController::barMaximum / 2) {
+        if (!dropped && value >= Look::barMaximum / 2) {
             dropped = true;
             QElapsedTimer took;
             took.start();

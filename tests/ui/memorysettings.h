@@ -1,8 +1,8 @@
 // Settings kept in memory, for window tests that are not about what is stored.
 #pragma once
 
-#include "brand.h"
-#include "settingsstore.h"
+#include "settings/brand.h"
+#include "settings/store.h"
 
 namespace quillane::test {
 

@@ -1,11 +1,11 @@
 // A desktop notification when a send ends while the window is not the active one, through a
 // notification service of the test's own on the test's private session bus.
-#include "brand.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
 #include "memorysettings.h"
 #include "notificationservice.h"
 #include "sendfixture.h"
+#include "settings/brand.h"
+#include "ui/elidedlabel.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,7 +118,8 @@ TEST_P(NotificationOutcomes, SendEndingOutOfSightIsNotified)
     EXPECT_EQ(shown.body, o.body) << shown.body.toStdString();
     EXPECT_EQ(shown.appName, QStringLiteral("Quillane"));
     EXPECT_EQ(shown.icon, QString::fromLatin1(Brand::desktopEntryId));
-    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(), QString::fromLatin1(Brand::desktopEntryId));
+    EXPECT_EQ(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+              QString::fromLatin1(Brand::desktopEntryId));
     ASSERT_GE(shown.actions.size(), 2);
     EXPECT_EQ(shown.actions.first(), QStringLiteral("default")) << "activating it is its default action";
     EXPECT_EQ(shown.replacesId, 0u);

@@ -1,12 +1,12 @@
 // The send flow in the window: from pending files and a pressed button to the link on the clipboard,
 // the form's rules, the two alerts, failed sends, and what the window allows while a send runs.
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
 #include "sendfixture.h"
-#include "settingsstore.h"
-#include "store.h"
+#include "settings/brand.h"
+#include "settings/store.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/look.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +125,7 @@ TEST_F(SendFlowTest, SendsToTheDevserverAndHandsOverTheLink)
     const WindowState done = WindowState::of(window());
     EXPECT_EQ(done.status, doneText);
     EXPECT_EQ(done.statusColour, green());
-    EXPECT_EQ(done.bar, MainWindowController::barMaximum);
+    EXPECT_EQ(done.bar, Look::barMaximum);
     EXPECT_TRUE(done.resultVisible && done.copyVisible && done.sendEnabled) << ::testing::PrintToString(done);
     EXPECT_TRUE(done.result.startsWith(server.url() + QStringLiteral("/t/"))) << done.result.toStdString();
     EXPECT_EQ(done.pending, (QStringList{report, photo})) << "the files stay for another send";
@@ -198,18 +198,18 @@ TEST_F(SendFlowTest, SendsTheFormAsTypedTrimmedWhereBlanksAreNotMeant)
         EXPECT_EQ(fileNames(sent), QStringList{QStringLiteral("a.txt")});
         EXPECT_EQ(server.requests().back().header("Authorization"), "Bearer qk_live_1");
     }
-    EXPECT_EQ(Store::apiKey(), QStringLiteral("qk_live_1"));
-    EXPECT_EQ(Store::server(), url);
+    EXPECT_EQ(SystemSettings().apiKey(), QStringLiteral("qk_live_1"));
+    EXPECT_EQ(SystemSettings().server(), url);
 }
 
 TEST_F(SendFlowTest, BlankServerSendsToTheDefaultServerAndStoresIt)
 {
-    Store::setServer(QStringLiteral("https://old.example.org"));
+    SystemSettings().setServer(QStringLiteral("https://old.example.org"));
     fill(QStringLiteral("qk_live_1"), QStringLiteral(" \u2028 "));
     window().setPending({file("a.txt", "alpha")});
     window().startOrCancel();
     EXPECT_TRUE(window().isRunning());
-    EXPECT_EQ(Store::server(), QString::fromLatin1(Brand::defaultServer));
+    EXPECT_EQ(SystemSettings().server(), QString::fromLatin1(Brand::defaultServer));
     // The send makes its first request only once its first report has been shown, and the event loop
     // has not run since it started: destroying the window now stops it before anything reaches the
     // real service.
@@ -438,7 +438,7 @@ TEST_F(SendFlowTest, WhileASendRunsTheButtonAndTheChooserDoNothing)
     EXPECT_EQ(window().statusLabel()->text(), doneText);
     EXPECT_EQ(transfersSent(held.server()).size(), 1) << "one press, one transfer";
     EXPECT_EQ(held.held(), 1);
-    EXPECT_EQ(Store::apiKey(), QStringLiteral("qk_first"));
+    EXPECT_EQ(SystemSettings().apiKey(), QStringLiteral("qk_first"));
 }
 
 // The button is disabled while the send runs, which would send the focus on to the next control: the

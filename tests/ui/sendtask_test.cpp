@@ -1,8 +1,8 @@
 // SendTask: reports in order on the UI thread, each awaited by the worker; the outcome on the UI thread;
 // destroying the task mid-send stops the send and returns.
-#include "quillaneclient.h"
+#include "client/quillaneclient.h"
 #include "sendfixture.h"
-#include "sendtask.h"
+#include "ui/sendtask.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -19,9 +19,9 @@ namespace {
 
 using namespace test;
 
-SendTask::Request requestFor(const std::string& server, const QStringList& paths)
+SendRequest requestFor(const std::string& server, const QStringList& paths)
 {
-    SendTask::Request request;
+    SendRequest request;
     request.server = QString::fromStdString(server);
     request.apiKey = QStringLiteral("qk_live_1");
     request.paths = paths;
@@ -88,8 +88,9 @@ TEST(SendTask, ReportsArriveInOrderOnTheUiThreadEachAwaitedByTheWorker)
     QSignalSpy succeeded(&task, &SendTask::succeeded);
     QSignalSpy failed(&task, &SendTask::failed);
     QString outcomeThread;
-    QObject::connect(&task, &SendTask::succeeded,
-                     [&] { outcomeThread = QThread::currentThread() == qApp->thread() ? "ui" : "other"; });
+    QObject::connect(&task, &SendTask::succeeded, [&] {
+        outcomeThread = QThread::currentThread() == qApp->thread() ? QStringLiteral("ui") : QStringLiteral("other");
+    });
 
     task.start();
     // The event loop does not run here, so the first report cannot be applied: a worker that went on
@@ -98,16 +99,16 @@ TEST(SendTask, ReportsArriveInOrderOnTheUiThreadEachAwaitedByTheWorker)
 
     ASSERT_TRUE(succeeded.wait(30000)) << (failed.isEmpty() ? "" : failed.first().first().toString().toStdString());
     EXPECT_EQ(succeeded.first().first().toString(), QString::fromStdString(exampleLink));
-    EXPECT_EQ(outcomeThread, "ui");
+    EXPECT_EQ(outcomeThread, QStringLiteral("ui"));
     EXPECT_TRUE(allOnUiThread);
     // Requests: check a, two chunks of a, check b, one chunk of b, the transfer.
     const QList<Report> expected = {
-        {0, total, "Reading a.bin", 0},
-        {chunk, total, "Uploading a.bin", 2},
-        {chunk + 10, total, "Uploading a.bin", 3},
-        {chunk + 10, total, "Reading b.txt", 3},
-        {total, total, "Uploading b.txt", 5},
-        {total, total, "Creating secure link", 5},
+        {0, total, QStringLiteral("Reading a.bin"), 0},
+        {chunk, total, QStringLiteral("Uploading a.bin"), 2},
+        {chunk + 10, total, QStringLiteral("Uploading a.bin"), 3},
+        {chunk + 10, total, QStringLiteral("Reading b.txt"), 3},
+        {total, total, QStringLiteral("Uploading b.txt"), 5},
+        {total, total, QStringLiteral("Creating secure link"), 5},
     };
     EXPECT_EQ(reports, expected);
     EXPECT_EQ(failed.size(), 0);

@@ -1,6 +1,6 @@
 // Start-up: the window comes once the event loop runs, centred, in front and active; closing it ends the loop.
-#include "appdelegate.h"
-#include "mainwindowcontroller.h"
+#include "ui/appdelegate.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,12 +1,12 @@
 // The main window as built: layout, fields, keys, the pending list, the drop zone's wiring and the alert.
-#include "brand.h"
-#include "dropview.h"
-#include "elidedlabel.h"
-#include "mainwindowcontroller.h"
 #include "memorysettings.h"
-#include "settingsstore.h"
-#include "store.h"
-#include "tempdir.h"
+#include "settings/brand.h"
+#include "settings/store.h"
+#include "support/tempdir.h"
+#include "ui/dropview.h"
+#include "ui/elidedlabel.h"
+#include "ui/look.h"
+#include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -105,35 +105,45 @@ struct Control {
 TEST_F(WindowTest, EveryControlWhereTheLayoutPutsIt)
 {
     const std::vector<Control> layout = {
-        {"header", "QLabel", {18, 12, 400, 28}, "Quillane", 18, true, Brand::ink()},
+        {"header", "QLabel", {18, 12, 400, 28}, QStringLiteral("Quillane"), 18, true, Look::ink()},
         {"subtitle",
          "QLabel",
          {18, 46, 524, 18},
-         "Drag files below, or click to choose. We encrypt and give you a secure link.",
+         QStringLiteral("Drag files below, or click to choose. We encrypt and give you a secure link."),
          11,
          false,
          grey()},
-        {"keyCaption", "QLabel", {18, 74, 524, 18}, "Your Quillane API key", 11},
-        {"keyField", "QLineEdit", {16, 94, 528, 24}, ""},
-        {"serverCaption", "QLabel", {18, 128, 524, 18}, "Server (leave as default unless told otherwise)", 11},
+        {"keyCaption", "QLabel", {18, 74, 524, 18}, QStringLiteral("Your Quillane API key"), 11},
+        {"keyField", "QLineEdit", {16, 94, 528, 24}, QString()},
+        {"serverCaption",
+         "QLabel",
+         {18, 128, 524, 18},
+         QStringLiteral("Server (leave as default unless told otherwise)"),
+         11},
         {"serverField", "QLineEdit", {16, 148, 528, 24}, QString::fromUtf8(Brand::defaultServer)},
-        {"drop", "quillane::DropView", {16, 184, 528, 116}, ""},
-        {"dropLabel", "QLabel", {0, 44, 528, 28}, "Drop files here  (or click to choose)", 0, false, grey()},
+        {"drop", "quillane::DropView", {16, 184, 528, 116}, QString()},
+        {"dropLabel",
+         "QLabel",
+         {0, 44, 528, 28},
+         QStringLiteral("Drop files here  (or click to choose)"),
+         0,
+         false,
+         grey()},
         {"recipientsCaption",
          "QLabel",
          {18, 310, 524, 18},
-         "Email to (optional — comma separated; blank = link only)",
+         QStringLiteral("Email to (optional — comma separated; blank = link only)"),
          11},
-        {"recipientsField", "QLineEdit", {16, 330, 528, 24}, ""},
-        {"passwordCaption", "QLabel", {18, 364, 524, 18}, "Download password (optional)", 11},
-        {"passwordField", "QLineEdit", {16, 384, 420, 24}, ""},
-        {"daysCaption", "QLabel", {446, 364, 110, 18}, "Expires (days)", 11},
-        {"daysField", "QLineEdit", {446, 384, 98, 24}, "14"},
-        {"sendButton", "QPushButton", {16, 418, 528, 34}, "Upload & get secure link"},
-        {"bar", "QProgressBar", {16, 460, 528, 12}, ""},
-        {"statusLabel", "QLabel", {18, 482, 526, 20}, "", 0, false, grey()},
-        {"resultField", "QLineEdit", {16, 512, 440, 24}, "", 0, false, {}, false},
-        {"copyButton", "QPushButton", {462, 510, 82, 28}, "Copy", 0, false, {}, false},
+        {"recipientsField", "QLineEdit", {16, 330, 528, 24}, QString()},
+        {"passwordCaption", "QLabel", {18, 364, 524, 18}, QStringLiteral("Download password (optional)"), 11},
+        {"passwordField", "QLineEdit", {16, 384, 420, 24}, QString()},
+        {"daysCaption", "QLabel", {446, 364, 110, 18}, QStringLiteral("Expires (days)"), 11},
+        {"daysField", "QLineEdit", {446, 384, 98, 24}, QStringLiteral("14")},
+        {"sendButton", "QPushButton", {16, 418, 528, 34}, QStringLiteral("Upload & get secure link")},
+        {"bar", "QProgressBar", {16, 460, 528, 12}, QString()},
+        {"statusLabel", "QLabel", {18, 482, 526, 20}, QString(), 0, false, grey()},
+        {"resultField", "QLineEdit", {16, 512, 440, 24}, QString(), 0, false, {}, false},
+        {"copyButton", "QPushButton", {462, 510, 82, 28}, QStringLiteral("Copy"), 0, false, {}, false},
     };
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -239,8 +249,10 @@ TEST_F(WindowTest, TabGoesThroughTheFormAndTheDropZoneToTheSendButton)
 {
     showActive();
     m_controller->keyField()->setFocus();
-    const QStringList expected = {"serverField", "drop",       "recipientsField", "passwordField",
-                                  "daysField",   "sendButton", "keyField"};
+    const QStringList expected = {QStringLiteral("serverField"),     QStringLiteral("drop"),
+                                  QStringLiteral("recipientsField"), QStringLiteral("passwordField"),
+                                  QStringLiteral("daysField"),       QStringLiteral("sendButton"),
+                                  QStringLiteral("keyField")};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -286,10 +298,14 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
         QStringList paths;
         QString label;
     } cases[] = {
-        {"none", {}, "Drop files here  (or click to choose)"},
-        {"one", {"/home/u/Documents/report.pdf"}, "1 file ready — report.pdf"},
-        {"three, named by the first", {"/x/a.pdf", "/x/b.pdf", "/x/c.pdf"}, "3 files ready — a.pdf, …"},
-        {"markup in a file name", {"/tmp/<img src=x>&amp;.txt"}, "1 file ready — <img src=x>&amp;.txt"},
+        {"none", {}, QStringLiteral("Drop files here  (or click to choose)")},
+        {"one", {QStringLiteral("/home/u/Documents/report.pdf")}, QStringLiteral("1 file ready — report.pdf")},
+        {"three, named by the first",
+         {QStringLiteral("/x/a.pdf"), QStringLiteral("/x/b.pdf"), QStringLiteral("/x/c.pdf")},
+         QStringLiteral("3 files ready — a.pdf, …")},
+        {"markup in a file name",
+         {QStringLiteral("/tmp/<img src=x>&amp;.txt")},
+         QStringLiteral("1 file ready — <img src=x>&amp;.txt")},
     };
     test::MemorySettings settings;
     MainWindowController controller(settings);
@@ -306,11 +322,11 @@ class WindowDropTest : public WindowTest {
 protected:
     QString path(const char* name) const { return QString::fromStdString((m_dir.path() / name).string()); }
 
-    bool drop(const QStringList& names)
+    bool drop(std::initializer_list<const char*> names)
     {
         QList<QUrl> urls;
-        for (const QString& name : names)
-            urls << QUrl::fromLocalFile(path(name.toUtf8().constData()));
+        for (const char* name : names)
+            urls << QUrl::fromLocalFile(path(name));
         QMimeData mime;
         mime.setUrls(urls);
         DropView* zone = m_controller->drop();
@@ -426,11 +442,11 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
 {
     const StoredSettings& c = GetParam();
     if (c.key) {
-        Store::setApiKey(*c.key);
-        ASSERT_EQ(Store::apiKey(), *c.key) << "the test's private keyring does not work";
+        SystemSettings().setApiKey(*c.key);
+        ASSERT_EQ(SystemSettings().apiKey(), *c.key) << "the test's private keyring does not work";
     }
     if (c.server)
-        Store::setServer(*c.server);
+        SystemSettings().setServer(*c.server);
 
     SystemSettings settings;
     MainWindowController controller(settings);
@@ -440,11 +456,11 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, WindowSettingsTest,
-    ::testing::Values(StoredSettings{"Nothing", {}, {}, "", QString::fromUtf8(Brand::defaultServer)},
+    ::testing::Values(StoredSettings{"Nothing", {}, {}, QString(), QString::fromUtf8(Brand::defaultServer)},
                       StoredSettings{"KeyAndServerWithBlanks", QStringLiteral("qk_live_7f3a9"),
-                                     QStringLiteral("  https://files.example.org  "), "qk_live_7f3a9",
-                                     "  https://files.example.org  "},
-                      StoredSettings{"EmptyServer", {}, QString(), "", QString::fromUtf8(Brand::defaultServer)}),
+                                     QStringLiteral("  https://files.example.org  "), QStringLiteral("qk_live_7f3a9"),
+                                     QStringLiteral("  https://files.example.org  ")},
+                      StoredSettings{"EmptyServer", {}, QString(), QString(), QString::fromUtf8(Brand::defaultServer)}),
     [](const ::testing::TestParamInfo<StoredSettings>& row) { return std::string(row.param.name); });
 
 // What the alert showed, read from the dialog while it was up.

@@ -1,6 +1,6 @@
 // The devserver's connection loop: httplib parses and answers each request, this decides how long
 // a connection may take to ask one.
-#include "boundedserver.h"
+#include "devserver/boundedserver.h"
 
 #include <algorithm>
 #include <arpa/inet.h>

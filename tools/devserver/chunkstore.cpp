@@ -1,5 +1,5 @@
 // Content-addressed chunk storage over POSIX files.
-#include "chunkstore.h"
+#include "devserver/chunkstore.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 // Content-addressed chunk storage: one file per chunk, named by its SHA-256.
 #pragma once
 
-#include "digest.h"
+#include "devserver/digest.h"
 
 #include <cstdint>
 #include <filesystem>

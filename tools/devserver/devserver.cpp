@@ -1,13 +1,13 @@
 // The devserver's HTTP layer over cpp-httplib.
-#include "devserver.h"
+#include "devserver/devserver.h"
 
-#include "boundedserver.h"
-#include "chunkstore.h"
-#include "digest.h"
-#include "pages.h"
-#include "protocol.h"
-#include "requestlog.h"
-#include "transferstore.h"
+#include "devserver/boundedserver.h"
+#include "devserver/chunkstore.h"
+#include "devserver/digest.h"
+#include "devserver/pages.h"
+#include "devserver/protocol.h"
+#include "devserver/requestlog.h"
+#include "devserver/transferstore.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The devserver's HTTP layer: the service's three calls and each transfer's pages, over cpp-httplib.
 #pragma once
 
-#include "options.h"
+#include "devserver/options.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // SHA-256, HMAC, password hashing and random tokens over OpenSSL.
-#include "digest.h"
+#include "devserver/digest.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,9 +1,9 @@
 // quillane-devserver: a local Quillane service for trying the client, for tests and for benchmarks.
-#include "chunkstore.h"
-#include "devserver.h"
-#include "options.h"
-#include "requestlog.h"
-#include "transferstore.h"
+#include "devserver/chunkstore.h"
+#include "devserver/devserver.h"
+#include "devserver/options.h"
+#include "devserver/requestlog.h"
+#include "devserver/transferstore.h"
 
 #include <condition_variable>
 #include <csignal>

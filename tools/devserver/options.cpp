@@ -1,5 +1,5 @@
 // The devserver's command line, over CLI11.
-#include "options.h"
+#include "devserver/options.h"
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>

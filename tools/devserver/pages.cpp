@@ -1,5 +1,5 @@
 // The plain HTML pages behind a transfer's link.
-#include "pages.h"
+#include "devserver/pages.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,7 +1,7 @@
 // The plain HTML pages a recipient sees behind a transfer's link.
 #pragma once
 
-#include "transferstore.h"
+#include "devserver/transferstore.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Reading and writing the JSON bodies of the service's calls.
-#include "protocol.h"
+#include "devserver/protocol.h"
 
-#include "chunkstore.h"
-#include "digest.h"
+#include "devserver/chunkstore.h"
+#include "devserver/digest.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // The service's three calls as data: reading their JSON bodies with every check, writing the answers.
 #pragma once
 
-#include "transferstore.h"
+#include "devserver/transferstore.h"
 
 #include <cstddef>
 #include <cstdint>

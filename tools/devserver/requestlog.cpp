@@ -1,5 +1,5 @@
 // One line per request on the devserver's output.
-#include "requestlog.h"
+#include "devserver/requestlog.h"
 
 namespace quillane::devserver {
 

@@ -1,8 +1,8 @@
 // Transfers kept as one JSON file each.
-#include "transferstore.h"
+#include "devserver/transferstore.h"
 
-#include "chunkstore.h"
-#include "digest.h"
+#include "devserver/chunkstore.h"
+#include "devserver/digest.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,0 +1,65 @@
+// The chunk buffers, and reading a chunk while hashing it.
+#include "client/chunk.h"
+
+#include "client/sha256.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <thread>
+#include <unistd.h>
+
+namespace quillane {
+namespace {
+
+// Hashed piece by piece as it is read, while each piece is still in the CPU's cache.
+constexpr std::size_t pieceSize = 256 * 1024;
+
+} // namespace
+
+AlignedBuffer::AlignedBuffer(std::size_t size) : m_size(size)
+{
+    static const long pageSize = ::sysconf(_SC_PAGESIZE);
+    void* data = nullptr;
+    // One byte at least: a zero-sized request may give a null pointer that reads as a failure.
+    if (::posix_memalign(&data, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096), size > 0 ? size : 1) != 0)
+        throw std::bad_alloc();
+    m_data.reset(static_cast<std::byte*>(data));
+}
+
+void AlignedBuffer::Free::operator()(std::byte* data) const
+{
+    std::free(data);
+}
+
+ChunkBuffers::ChunkBuffers(std::size_t chunkSize, std::size_t hashers) : m_chunkSize(chunkSize)
+{
+    const std::size_t count = std::max<std::size_t>(hashers, 1) + 2;
+    m_buffers.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        m_buffers.emplace_back(chunkSize);
+}
+
+std::size_t ChunkBuffers::defaultHashers()
+{
+    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+}
+
+Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256)
+{
+    const std::span<std::byte> into = buffer.first(place.length);
+    std::size_t filled = 0;
+    sha256.begin();
+    while (filled < place.length) {
+        const std::size_t want = std::min(pieceSize, place.length - filled);
+        const auto piece = into.subspan(filled, want);
+        const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
+        sha256.update(piece.first(got));
+        filled += got;
+        if (got < want)
+            break; // the end of the file
+    }
+    return {{place.offset, filled}, into.first(filled), sha256.finish()};
+}
+
+} // namespace quillane

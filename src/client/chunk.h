@@ -1,0 +1,79 @@
+// What the passes over a file share: where a chunk lies, a chunk as read, the buffers chunks are read into.
+#pragma once
+
+#include "client/digest.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace quillane {
+
+class Sha256;
+
+// What chunks are read from: positioned reads that fill as much as they can and come back short only
+// at the end. FileReader is the one the client uses; tests put a reader that fails on purpose here.
+class PositionedReader {
+public:
+    virtual ~PositionedReader() = default;
+    virtual std::size_t readAt(std::int64_t offset, std::span<std::byte> into) = 0;
+};
+
+// Where one chunk lies in its file.
+struct ChunkPlace {
+    std::int64_t offset = 0;
+    std::size_t length = 0;
+};
+
+// One chunk as a pass hands it over: where it lies, its bytes (valid until the pass's next call of
+// next()) and their digest.
+struct Chunk {
+    ChunkPlace place;
+    std::span<const std::byte> bytes;
+    Digest digest{};
+};
+
+// A buffer that starts on a page boundary. The kernel copies out of the page cache about four times
+// slower into a destination that does not, which is what malloc gives a large allocation. Its bytes
+// are left uninitialised, so pages never written cost no memory.
+class AlignedBuffer {
+public:
+    explicit AlignedBuffer(std::size_t size);
+    std::span<std::byte> bytes() const { return {m_data.get(), m_size}; }
+
+private:
+    struct Free {
+        void operator()(std::byte* data) const;
+    };
+    std::unique_ptr<std::byte, Free> m_data;
+    std::size_t m_size;
+};
+
+// The chunk buffers of a send, reused for every file and both passes: hashers() + 2 of them, one being
+// read into, one held by the caller and one being hashed by each hashing thread. Memory stays at that
+// many chunks however large the files are; pages never written (a send of small files) cost nothing.
+class ChunkBuffers {
+public:
+    // hashers: threads that hash a file's chunks at once, at least 1.
+    explicit ChunkBuffers(std::size_t chunkSize, std::size_t hashers = defaultHashers());
+    std::span<std::byte> operator[](std::size_t index) { return m_buffers[index % m_buffers.size()].bytes(); }
+    std::size_t chunkSize() const { return m_chunkSize; }
+    std::size_t count() const { return m_buffers.size(); }
+    std::size_t hashers() const { return m_buffers.size() - 2; }
+
+    // One per core, up to 4: beyond that the one thread reading is the limit.
+    static std::size_t defaultHashers();
+
+private:
+    std::size_t m_chunkSize;
+    std::vector<AlignedBuffer> m_buffers;
+};
+
+// Reads the chunk at place into buffer (as much of it as the file holds) and hashes it piece by piece
+// as it comes, while each piece is still in the CPU's cache. The chunk is short where the file ends.
+// Throws what reading throws (FileError).
+Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256);
+
+} // namespace quillane

@@ -1,0 +1,31 @@
+// The rules both front ends, the window and quillane-send, apply to a send and to what they say of it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillane::frontend {
+
+// Days a transfer stays when none is given (the window: when its field holds no whole number).
+inline constexpr std::int64_t defaultExpiryDays = 14;
+
+// What a failed send shows when its message would show nothing: a service may send a blank message,
+// and a failed send must still say that it failed.
+inline constexpr char blankFailure[] = "Something went wrong. Try again.";
+
+// True when text would show nothing: only white space, control and format characters, or none at all.
+bool showsNothing(const QString& text);
+
+// The message with every occurrence of the API key replaced by "••••": a server may quote the token it
+// refused, and neither a status line nor a terminal is a place for it. A key of fewer than four characters
+// is left, as it could not be told apart from ordinary words.
+std::string withoutKey(std::string message, std::string_view key);
+
+// The sentence for the exception being handled; call it inside a catch. The client's own errors carry a
+// sentence written for the user; anything else (a library's or the standard library's) carries text meant
+// for programmers, such as a type name, and is replaced.
+std::string messageOfCurrentError();
+
+} // namespace quillane::frontend

@@ -39,6 +39,9 @@ QString localPath(const QUrl& url)
     QUrl withoutHost = url;
     withoutHost.setHost(QString());
     const QString path = withoutHost.toLocalFile();
+    // The system reads a path only up to a NUL ("a.txt%00.pdf" would name a.txt): no file is named so.
+    if (path.contains(QChar(0)))
+        return {};
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 

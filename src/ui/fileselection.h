@@ -9,7 +9,8 @@
 namespace quillane {
 
 // The path a file URL names on this machine: no host, "localhost" or this machine's own name (RFC 8089).
-// Empty for another machine's file, a URL of another scheme and a path that is not absolute.
+// Empty for another machine's file, a URL of another scheme, a path that is not absolute and one that
+// holds a NUL.
 QString localPath(const QUrl& url);
 
 struct FileSelection {

@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "“https://example.com/report.pdf” is not a file on this computer. "
                   "“file://elsewhere.example@DIR@/report.pdf” is not a file on this computer. "
                   "“sftp://host/My Notes.txt” is not a file on this computer."},
+        ShareCase{"FileUriWithAnEncodedNul",
+                  {"file://@DIR@/report.pdf%00.txt"},
+                  {},
+                  "“file://@DIR@/report.pdf%00.txt” is not a file on this computer."},
         ShareCase{"Nothing", {}, {}, ""}),
     [](const ::testing::TestParamInfo<ShareCase>& row) { return std::string(row.param.name); });
 

@@ -21,6 +21,10 @@ struct FileSelection {
     QStringList leftOut;
 };
 
-FileSelection selectFiles(const QList<QUrl>& urls);
+// What becomes of a file that exists but cannot be opened for reading. A drop keeps it, as it keeps every
+// file that is there (the send then says it could not be opened); quillane-share says so before any send.
+enum class UnreadableFiles { Kept, LeftOut };
+
+FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable = UnreadableFiles::Kept);
 
 } // namespace quillane

@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
         ShareCase{"Nothing", {}, {}, ""}),
     [](const ::testing::TestParamInfo<ShareCase>& row) { return std::string(row.param.name); });
 
+// The line says what was left out of the shared files; once other files are dropped or chosen it no longer
+// does, and it goes.
+TEST_F(ShareCases, TheLeftOutLineGoesWithTheNextFilesDropped)
+{
+    AppDelegate delegate;
+    share::openWindow(delegate, {folder() + QStringLiteral("/Photos"), folder() + QStringLiteral("/report.pdf")});
+    ASSERT_NE(delegate.controller(), nullptr);
+    MainWindowController& window = *delegate.controller();
+    ASSERT_EQ(window.statusLabel()->text().toStdString(), photosLine);
+
+    window.setPending({folder() + QStringLiteral("/My Notes.txt")});
+
+    EXPECT_EQ(window.statusLabel()->text().toStdString(), "");
+}
+
 // What a selection keeps and leaves out, in one line, made by whichever user ran it.
 std::string describe(const FileSelection& selection)
 {

@@ -124,7 +124,8 @@ std::string withSchemeHint(std::string message, const std::string& server)
 }
 
 // The service's own words, as the window shows them: a blank message still says that the send failed,
-// and one too long to read is cut, so that a service cannot fill the terminal.
+// and one too long to read is cut, so that a service cannot fill the terminal. Give it the message with the
+// key already hidden: a cut through a key would leave its first part for no mask to find.
 std::string serviceMessage(const std::string& message)
 {
     constexpr qsizetype longest = 300; // characters
@@ -305,7 +306,7 @@ int run(int argc, char** argv)
     } catch (const ServerAddressError& error) {
         return fail(usage, frontend::withoutKey(withSchemeHint(error.message(), server), key));
     } catch (const QuillaneError& error) {
-        return fail(serviceFailed, frontend::withoutKey(serviceMessage(error.message()), key));
+        return fail(serviceFailed, serviceMessage(frontend::withoutKey(error.message(), key)));
     } catch (...) {
         return fail(serviceFailed, frontend::messageOfCurrentError());
     }

@@ -124,7 +124,8 @@ public:
             m_client.throwIfStopped();
             observeHashing(name, chunk->place.offset + static_cast<std::int64_t>(chunk->place.length), size);
         }
-        if (!hashed.empty() && (hashed.bytes() != size || !file.unchangedSinceOpened()))
+        // Also when nothing was read: a file that had bytes when it was opened is no empty file to leave out.
+        if (hashed.bytes() != size || !file.unchangedSinceOpened())
             throw changedWhileSending(name);
         return hashed;
     }

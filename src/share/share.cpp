@@ -30,7 +30,7 @@ void openWindow(AppDelegate& delegate, const QStringList& arguments)
     urls.reserve(arguments.size());
     for (const QString& argument : arguments)
         urls.append(urlOf(argument));
-    const FileSelection selection = selectFiles(urls);
+    const FileSelection selection = selectFiles(urls, UnreadableFiles::LeftOut);
     delegate.didFinishLaunching();
     delegate.controller()->takeFiles(selection);
 }

@@ -2,10 +2,12 @@
 #include "ui/fileselection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 namespace quillane {
 namespace {
@@ -39,10 +41,13 @@ QString localPath(const QUrl& url)
     QUrl withoutHost = url;
     withoutHost.setHost(QString());
     const QString path = withoutHost.toLocalFile();
+    // The system reads a path only up to a NUL ("a.txt%00.pdf" would name a.txt): no file is named so.
+    if (path.contains(QChar(0)))
+        return {};
     return QDir::isAbsolutePath(path) ? path : QString();
 }
 
-FileSelection selectFiles(const QList<QUrl>& urls)
+FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
 {
     FileSelection selection;
     for (const QUrl& url : urls) {
@@ -62,6 +67,8 @@ FileSelection selectFiles(const QList<QUrl>& urls)
             selection.leftOut.append(name + QStringLiteral(" cannot be read."));
         else if (status.type() == std::filesystem::file_type::directory)
             selection.leftOut.append(name + QStringLiteral(" is a folder: send the files in it, or an archive of it."));
+        else if (unreadable == UnreadableFiles::LeftOut && ::access(QFile::encodeName(path).constData(), R_OK) != 0)
+            selection.leftOut.append(name + QStringLiteral(" cannot be read."));
         else
             selection.paths.append(path);
     }

@@ -9,7 +9,8 @@
 namespace quillane {
 
 // The path a file URL names on this machine: no host, "localhost" or this machine's own name (RFC 8089).
-// Empty for another machine's file, a URL of another scheme and a path that is not absolute.
+// Empty for another machine's file, a URL of another scheme, a path that is not absolute and one that
+// holds a NUL.
 QString localPath(const QUrl& url);
 
 struct FileSelection {
@@ -20,6 +21,10 @@ struct FileSelection {
     QStringList leftOut;
 };
 
-FileSelection selectFiles(const QList<QUrl>& urls);
+// What becomes of a file that exists but cannot be opened for reading. A drop keeps it, as it keeps every
+// file that is there (the send then says it could not be opened); quillane-share says so before any send.
+enum class UnreadableFiles { Kept, LeftOut };
+
+FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable = UnreadableFiles::Kept);
 
 } // namespace quillane

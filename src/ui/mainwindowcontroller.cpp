@@ -121,6 +121,10 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
 void MainWindowController::setPending(const QStringList& paths)
 {
     m_pending = paths;
+    // What was left out of an earlier selection no longer describes the files waiting.
+    if (!m_leftOutLine.isEmpty() && m_ui.statusLabel->text() == m_leftOutLine)
+        m_ui.statusLabel->clear();
+    m_leftOutLine.clear();
     const QString text = paths.isEmpty() ? Look::dropPrompt() : describeFiles(paths, QStringLiteral(" ready — "));
     m_ui.dropLabel->setText(text);
     // What a screen reader says about the zone follows what it shows.
@@ -133,8 +137,9 @@ void MainWindowController::takeFiles(const FileSelection& selection)
     if (!selection.paths.isEmpty())
         setPending(selection.paths);
     if (!selection.leftOut.isEmpty()) {
+        m_leftOutLine = selection.leftOut.join(QLatin1Char(' '));
         Look::setTextColour(m_ui.statusLabel, Look::grey());
-        m_ui.statusLabel->setText(selection.leftOut.join(QLatin1Char(' ')));
+        m_ui.statusLabel->setText(m_leftOutLine);
     }
 }
 

@@ -95,6 +95,8 @@ private:
     QStringList m_pending;
     bool m_running = false;
     bool m_sendHasRecipients = false;
+    // The status line's account of what takeFiles left out, while it shows it.
+    QString m_leftOutLine;
     bool m_focusBackToSend = false;
     // The running send's files, as its notification names them.
     QString m_sentFiles;

@@ -537,6 +537,26 @@ TEST_F(SendCommandTest, KeyQuotedBackByTheServiceIsHidden)
     EXPECT_EQ(result.err.find(key), std::string::npos);
 }
 
+// A message too long to show whole is cut after the key is hidden: cut first, a key that straddles the
+// cut would no longer be found whole, and its first half would be shown.
+TEST_F(SendCommandTest, KeyQuotedBackAtTheCutOfALongMessageIsHidden)
+{
+    const std::string key = unmistakableKey("secret");
+    ScriptedService service;
+    service.onCheck = [&](const RecordedRequest&) {
+        return ScriptedResponse::json(500, R"({"error":{"message":")" + std::string(290, 'x') + key + R"( tail"}})");
+    };
+    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+    const std::string file = files.write("a.txt", "alpha");
+
+    const SendResult result = runSend({"-s", server.baseUrl(), file}, inEnvironment({withKey(key)}));
+
+    EXPECT_EQ(result.code, 1);
+    EXPECT_TRUE(result.err.ends_with("quillane-send: " + std::string(290, 'x') + "\u2022\u2022\u2022\u2022 tail\n"))
+        << result.err;
+    EXPECT_EQ(result.err.find(key.substr(0, 6)), std::string::npos) << result.err;
+}
+
 // Text from outside the program reaches standard error, which is often a terminal: none of it may
 // carry an escape or a bell that the terminal would act on (a title, a cleared screen, the clipboard).
 struct OutsideTextRow {

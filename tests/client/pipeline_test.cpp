@@ -170,6 +170,34 @@ TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
     EXPECT_TRUE(server.requests().empty());
 }
 
+// A file that had bytes when it was opened but reads as empty (cut short at the wrong moment, or a kernel
+// file that claims a size) is not an empty file to leave out: the send would succeed without it.
+TEST_F(ClientTest, FileThatReadsEmptyAlthoughItHadBytesEndsTheSend)
+{
+    // A kernel attribute file: it states a size of a page and reads as nothing, every time, so the case
+    // needs no race with a writer.
+    std::string readsEmpty;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/sys/kernel/slab", error)) {
+        const std::filesystem::path candidate = entry.path() / "ctor";
+        std::ifstream in(candidate, std::ios::binary);
+        if (in && std::filesystem::file_size(candidate, error) > 0 && in.peek() == std::ifstream::traits_type::eof()) {
+            readsEmpty = candidate.string();
+            break;
+        }
+    }
+    if (readsEmpty.empty())
+        GTEST_SKIP() << "no file here states a size and reads as empty (/sys/kernel/slab/*/ctor)";
+    const std::string data = files.write("data.txt", "data");
+
+    expectError<FileError>(
+        [&] {
+            send({data, readsEmpty});
+        },
+        "\u201Cctor\u201D changed while it was being sent. Try again.");
+    EXPECT_EQ(requestsTo("POST").size(), 1u) << "data.txt's check, and no transfer";
+}
+
 TEST_F(ClientTest, HeldChunksAreNotSentButStillReported)
 {
     const std::string path = files.writePattern("big.bin", 2 * chunk + 7, 2);

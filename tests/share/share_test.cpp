@@ -5,19 +5,24 @@
 #include "ui/appdelegate.h"
 #include "ui/appprocess.h"
 #include "ui/elidedlabel.h"
+#include "ui/fileselection.h"
 #include "ui/mainwindowcontroller.h"
 #include "ui/sendfixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSysInfo>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quillane {
@@ -133,8 +138,84 @@ INSTANTIATE_TEST_SUITE_P(
                   "“https://example.com/report.pdf” is not a file on this computer. "
                   "“file://elsewhere.example@DIR@/report.pdf” is not a file on this computer. "
                   "“sftp://host/My Notes.txt” is not a file on this computer."},
+        ShareCase{"FileUriWithAnEncodedNul",
+                  {"file://@DIR@/report.pdf%00.txt"},
+                  {},
+                  "“file://@DIR@/report.pdf%00.txt” is not a file on this computer."},
         ShareCase{"Nothing", {}, {}, ""}),
     [](const ::testing::TestParamInfo<ShareCase>& row) { return std::string(row.param.name); });
+
+// The line says what was left out of the shared files; once other files are dropped or chosen it no longer
+// does, and it goes.
+TEST_F(ShareCases, TheLeftOutLineGoesWithTheNextFilesDropped)
+{
+    AppDelegate delegate;
+    share::openWindow(delegate, {folder() + QStringLiteral("/Photos"), folder() + QStringLiteral("/report.pdf")});
+    ASSERT_NE(delegate.controller(), nullptr);
+    MainWindowController& window = *delegate.controller();
+    ASSERT_EQ(window.statusLabel()->text().toStdString(), photosLine);
+
+    window.setPending({folder() + QStringLiteral("/My Notes.txt")});
+
+    EXPECT_EQ(window.statusLabel()->text().toStdString(), "");
+}
+
+// What a selection keeps and leaves out, in one line, made by whichever user ran it.
+std::string describe(const FileSelection& selection)
+{
+    QStringList kept;
+    for (const QString& path : selection.paths)
+        kept.append(QFileInfo(path).fileName());
+    return "kept: " + kept.join(QLatin1Char(' ')).toStdString() +
+           " | left out: " + selection.leftOut.join(QLatin1Char(' ')).toStdString();
+}
+
+// A file that is there but cannot be read is named and left out here, before any send; a drop keeps it, as it
+// keeps every file that is there. Root reads every file, so as root the selection is made by another user.
+TEST(ShareSelection, AFileThatCannotBeReadIsLeftOutAndADropKeepsIt)
+{
+    // Below /tmp rather than the test's own folder, which another user cannot enter.
+    char folderName[] = "/tmp/quillane-unreadable-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderName), nullptr);
+    const std::filesystem::path folder = folderName;
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    for (const char* name : {"locked.txt", "open.txt"}) {
+        std::ofstream(folder / name) << "text";
+        std::filesystem::permissions(folder / name,
+                                     std::filesystem::perms(std::string_view(name) == "open.txt" ? 0644 : 0));
+    }
+    const QList<QUrl> urls = {QUrl::fromLocalFile(QString::fromStdString((folder / "locked.txt").string())),
+                              QUrl::fromLocalFile(QString::fromStdString((folder / "open.txt").string()))};
+    const auto select = [&](UnreadableFiles unreadable) -> std::string {
+        if (::geteuid() != 0)
+            return describe(selectFiles(urls, unreadable));
+        int out[2];
+        if (::pipe(out) != 0)
+            return "no pipe";
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(out[0]);
+            const uid_t nobody = 65534;
+            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                ::_exit(2);
+            const std::string line = describe(selectFiles(urls, unreadable));
+            ::_exit(::write(out[1], line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 3);
+        }
+        ::close(out[1]);
+        std::string line;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            line.append(buffer, static_cast<std::size_t>(got));
+        ::close(out[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? line : "the other user's selection failed";
+    };
+
+    EXPECT_EQ(select(UnreadableFiles::LeftOut), "kept: open.txt | left out: \u201Clocked.txt\u201D cannot be read.");
+    EXPECT_EQ(select(UnreadableFiles::Kept), "kept: locked.txt open.txt | left out: ");
+    std::filesystem::remove_all(folder);
+}
 
 // The real program, as a file manager starts it.
 class ShareProgram : public ::testing::Test {

@@ -52,6 +52,19 @@ bool framed(const QWidget* window)
     return window->frameGeometry() != window->geometry();
 }
 
+// Shows the window and waits until the window manager has given it the keyboard. The request is made
+// again while waiting: a window mapped while the window manager is still settling in may be passed over
+// once, on a loaded machine. The click and screen-reader checks below start from an active window.
+bool shownAndActive(MainWindowController& controller)
+{
+    controller.showWindow();
+    return waitFor([&] {
+        if (!controller.window()->isActiveWindow())
+            controller.window()->activateWindow();
+        return controller.window()->isActiveWindow();
+    });
+}
+
 std::string describe(const QRect& r)
 {
     return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
@@ -79,8 +92,7 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
 
 TEST_F(DesktopTest, AClickFocusesTheZoneWithoutARingOnceTheChooserItOpensHasClosed)
 {
-    m_controller->showWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(shownAndActive(*m_controller));
     DropView* zone = m_controller->drop();
     m_controller->keyField()->setFocus();
 
@@ -212,8 +224,7 @@ std::optional<Seen> find(const std::vector<Seen>& objects, const QString& role, 
 // link can be read.
 TEST_F(DesktopTest, AScreenReaderMeetsAFrameAndAReadOnlyLinkField)
 {
-    m_controller->showWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(shownAndActive(*m_controller));
     const QString link = QStringLiteral("https://files.example.org/t/0123456789abcdef");
     m_controller->resultField()->setText(link);
     m_controller->resultField()->show();

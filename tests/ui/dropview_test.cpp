@@ -155,6 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "file://localhost@DIR@/folder"},
                  .taken = true,
                  .delivered = {"b.txt", "link-to-a", "a.txt"}},
+        // The system reads a path only up to a NUL: "a.txt%00.pdf" would send a.txt under another name.
+        DropCase{.name = "FileUriWithAnEncodedNul",
+                 .files = {"file://@DIR@/a.txt%00.pdf", "file://@DIR@/b.txt"},
+                 .taken = true,
+                 .delivered = {"b.txt"}},
         DropCase{
             .name = "FileUriOfAnotherMachine", .files = {"file://elsewhere.example@DIR@/a.txt"}, .entersAtAll = false},
         DropCase{.name = "OnlyWebLinks", .files = {"https://example.com/a.txt"}, .entersAtAll = false},

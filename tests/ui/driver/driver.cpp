@@ -72,7 +72,9 @@ private:
         char buffer[4096];
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got <= 0) {
-            m_input.setEnabled(false); // the test went away
+            // The test went away, however it ended: the app ends with it rather than stay behind.
+            m_input.setEnabled(false);
+            QCoreApplication::quit();
             return;
         }
         m_pending.append(buffer, got);

@@ -19,6 +19,12 @@
 
 namespace quillane {
 
+// As a test's failure shows a kind.
+inline void PrintTo(ErrorKind kind, std::ostream* out)
+{
+    *out << "ErrorKind " << static_cast<int>(kind) << " (\"" << wordingOf(kind) << "\")";
+}
+
 namespace test {
 
 inline std::span<const std::byte> bytesOf(std::string_view text)

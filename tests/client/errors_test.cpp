@@ -1,6 +1,7 @@
 // What the client's errors carry besides their English sentence: the kind and its arguments, which a front
 // end turns into the user's language.
 #include "client/errors.h"
+#include "clientfixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -5,7 +5,7 @@
     <name>Command</name>
     <message>
         <source>Run “%1 --help” for the options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer “%1 --help” uit voor de opties.</translation>
     </message>
     <message>
         <source>Usage: quillane-share [FILE]...
@@ -21,31 +21,42 @@ Options:
   --          Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: quillane-share [FILE]...
+Opent het Quillane-venster met de bestanden klaar om te versturen, alsof ze erop zijn gesleept. Controleer
+de sleutel, de ontvangers, het wachtwoord en de vervaldatum, en druk zoals gewoonlijk op de knop.
+
+Elke FILE is een pad of een file://-adres, zoals bestandsbeheerders ze doorgeven. Mappen, bestanden die er
+niet zijn en andere adressen worden weggelaten, en het venster meldt dat.
+
+Opties:
+  -h, --help  Deze hulp tonen en afsluiten
+  --version   Versie tonen en afsluiten
+  --          Elk volgend argument als bestand behandelen
+</translation>
     </message>
     <message>
         <source>unknown option “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende optie “%1”</translation>
     </message>
     <message>
         <source>The keychain that keeps the API key is locked: unlock it (logging in again does), or set QUILLANE_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutelbos met de API-sleutel is vergrendeld: ontgrendel hem (opnieuw aanmelden doet dat) of stel QUILLANE_API_KEY in.</translation>
     </message>
     <message>
         <source>The keychain did not answer in time: try again, or set QUILLANE_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutelbos antwoordde niet op tijd: probeer het opnieuw of stel QUILLANE_API_KEY in.</translation>
     </message>
     <message>
         <source>No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or KWallet) and enter the key once in the Quillane window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er draait geen sleutelbos om de API-sleutel te bewaren: stel QUILLANE_API_KEY in, of start er een (GNOME Keyring of KWallet) en voer de sleutel één keer in het Quillane-venster in.</translation>
     </message>
     <message>
         <source>The API key in the keychain could not be read: enter it again in the Quillane window, or set QUILLANE_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>De API-sleutel in de sleutelbos kon niet worden gelezen: voer hem opnieuw in het Quillane-venster in of stel QUILLANE_API_KEY in.</translation>
     </message>
     <message>
         <source>No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen API-sleutel: voer hem één keer in het Quillane-venster in of stel QUILLANE_API_KEY in.</translation>
     </message>
     <message>
         <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
@@ -65,217 +76,234 @@ Exit codes:
        for its link, which is then printed (exit 0)
 </source>
         <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De link gaat naar standaarduitvoer, de voortgang naar standaardfoutuitvoer (alleen in een terminal,
+tenzij --quiet).
+
+De API-sleutel komt uit de omgevingsvariabele QUILLANE_API_KEY als die is ingesteld en niet leeg is,
+anders uit het item in de sleutelbos dat het Quillane-venster bijhoudt. Geen optie neemt de sleutel aan.
+
+Afsluitcodes:
+  0    verzonden
+  1    de dienst of de verbinding is mislukt
+  2    gebruik: een onbekende optie, geen bestand opgegeven, een aantal dagen dat geen geheel getal is, een
+       ongeldig serveradres, een gevraagd wachtwoord dat leeg is, geen UTF-8 of groter dan 64 KiB
+  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het verzenden gewijzigd;
+       of alle bestanden waren leeg (“Geen bestanden om te versturen.”)
+  4    geen API-sleutel (niets opgeslagen, of de sleutelbos vergrendeld, reageert niet of draait niet), of
+       de sleutel is geweigerd
+  130  onderbroken (Ctrl+C, SIGTERM of SIGHUP); zodra het overdrachtsverzoek verstuurd is, wacht een eerste
+       stop op de link, die dan wordt getoond (afsluitcode 0)
+</translation>
     </message>
     <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het serveradres is geen geldig webadres: zet er https:// voor (https://%1).</translation>
     </message>
     <message>
         <source>--days takes a whole number of days, not “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>--days verwacht een geheel aantal dagen, niet “%1”.</translation>
     </message>
     <message>
         <source>Sends files securely and prints the secure link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstuurt bestanden veilig en toont de veilige link.</translation>
     </message>
     <message>
         <source>Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik</translation>
     </message>
     <message>
         <source>Positionals</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumenten</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>Show this help and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze hulp tonen en afsluiten</translation>
     </message>
     <message>
         <source>Show the version and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie tonen en afsluiten</translation>
     </message>
     <message>
         <source>E-mail recipients, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailontvangers, gescheiden door komma’s</translation>
     </message>
     <message>
         <source>Days until the transfer expires (default %1; 0 or less: no expiry)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen tot de overdracht verloopt (standaard %1; 0 of minder: verloopt niet)</translation>
     </message>
     <message>
         <source>The service&apos;s address (default: the window&apos;s server, else %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van de dienst (standaard: de server van het venster, anders %1)</translation>
     </message>
     <message>
         <source>A subject for the transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Een onderwerp voor de overdracht</translation>
     </message>
     <message>
         <source>Ask for a download password on the terminal, twice</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee keer om een downloadwachtwoord vragen in de terminal</translation>
     </message>
     <message>
         <source>Take the download password from the first line of FILE (- for standard input; a pipe will do)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het downloadwachtwoord uit de eerste regel van FILE halen (- voor standaardinvoer; een pipe kan ook)</translation>
     </message>
     <message>
         <source>Show no progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen voortgang tonen</translation>
     </message>
     <message>
         <source>Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, bytes_held; on a failure, error and exit_code</source>
         <extracomment>url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eén JSON-object tonen in plaats van de link: url, files (name, size, chunks), bytes_uploaded, bytes_held; bij een fout error en exit_code</translation>
     </message>
     <message>
         <source>The files to send</source>
-        <translation type="unfinished"></translation>
+        <translation>De te versturen bestanden</translation>
     </message>
     <message>
         <source>Give --password or --password-file, not both.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geef --password of --password-file op, niet allebei.</translation>
     </message>
     <message>
         <source>The password is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is leeg.</translation>
     </message>
     <message>
         <source>The password is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is geen geldige UTF-8.</translation>
     </message>
     <message>
         <source>Could not write the link to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de link niet naar standaarduitvoer schrijven.</translation>
     </message>
     <message>
         <source>The password is longer than 64 KiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is langer dan 64 KiB.</translation>
     </message>
     <message>
         <source>--password asks on a terminal, and there is none: use --password-file.</source>
-        <translation type="unfinished"></translation>
+        <translation>--password vraagt erom in een terminal, en die is er niet: gebruik --password-file.</translation>
     </message>
     <message>
         <source>Download password: </source>
         <extracomment>The prompt, after which the password is typed on the same line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Downloadwachtwoord: </translation>
     </message>
     <message>
         <source>Again: </source>
         <extracomment>The second prompt, to confirm the password.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nogmaals: </translation>
     </message>
     <message>
         <source>Could not read the password from the terminal: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het wachtwoord niet lezen van de terminal: %1</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>De twee wachtwoorden verschillen.</translation>
     </message>
     <message>
         <source>Could not read the password from standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het wachtwoord niet lezen van standaardinvoer: %1</translation>
     </message>
     <message>
         <source>Could not read the password from “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het wachtwoord niet lezen uit “%1”: %2</translation>
     </message>
 </context>
 <context>
     <name>Failure</name>
     <message>
         <source>The send was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzenden is gestopt.</translation>
     </message>
     <message>
         <source>No files to send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bestanden om te versturen.</translation>
     </message>
     <message>
         <source>“%1” changed while it was being sent. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is gewijzigd tijdens het verzenden. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Could not open “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan “%1” niet openen: %2</translation>
     </message>
     <message>
         <source>Could not read “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan “%1” niet lezen: %2</translation>
     </message>
     <message>
         <source>“%1” is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen gewoon bestand.</translation>
     </message>
     <message>
         <source>The connection to the server failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is mislukt: %1</translation>
     </message>
     <message>
         <source>The connection to the server failed: it closed before the server answered. The request was not sent again, since the server may already have carried it out.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is mislukt: die werd verbroken voordat de server antwoordde. Het verzoek is niet opnieuw verstuurd, omdat de server het misschien al heeft uitgevoerd.</translation>
     </message>
     <message>
         <source>The network library could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkbibliotheek kon niet worden gestart.</translation>
     </message>
     <message>
         <source>The network library lacks a needed safeguard: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkbibliotheek mist een vereiste beveiliging: %1</translation>
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang) en of je abonnement de API omvat.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De API-sleutel bevat tekens die niet zijn toegestaan.</translation>
     </message>
     <message>
         <source>The server address is not a valid web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het serveradres is geen geldig webadres.</translation>
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik een https://-serveradres: de API-sleutel wordt nooit onversleuteld verstuurd.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen link teruggegeven.</translation>
     </message>
     <message>
         <source>Something went wrong (HTTP %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis (HTTP %1).</translation>
     </message>
     <message>
         <source>The server sent an unexpectedly large answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde een onverwacht groot antwoord.</translation>
     </message>
     <message>
         <source>SHA-256 is not available from OpenSSL.</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 is niet beschikbaar in OpenSSL.</translation>
     </message>
     <message>
         <source>SHA-256 computation failed in OpenSSL.</source>
-        <translation type="unfinished"></translation>
+        <translation>De SHA-256-berekening in OpenSSL is mislukt.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er was niet genoeg geheugen om het verzenden af te ronden.</translation>
     </message>
     <message>
         <source>Something unexpected went wrong. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging onverwacht iets mis. Probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -283,208 +311,208 @@ Exit codes:
     <message>
         <source>Reading %1</source>
         <extracomment>The window&apos;s status line while a file is read and hashed; %1 is its name, which a long line cuts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lezen: %1</translation>
     </message>
     <message>
         <source>Uploading %1</source>
         <extracomment>The window&apos;s status line while a file&apos;s chunks go up; %1 is its name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden: %1</translation>
     </message>
     <message>
         <source>Creating secure link</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige link aanmaken</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Reading %1/%2</source>
         <extracomment>Heads the progress line while a file is read and hashed: its place among the files, &quot;2/5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lezen %1/%2</translation>
     </message>
     <message>
         <source>Uploading %1/%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden %1/%2</translation>
     </message>
     <message>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 TiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TiB</translation>
     </message>
     <message>
         <source>%1 PiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PiB</translation>
     </message>
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 gecontroleerd</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>The upload rate: %1 is a size, such as 1.2 MiB.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The time left, such as 1:23 or 1:02:03.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nog %1</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address as given, such as an https:// or smb:// one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geen bestand op deze computer.</translation>
     </message>
     <message>
         <source>“%1” was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet gevonden.</translation>
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is een map: verstuur de bestanden erin, of een archief ervan.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voer je Quillane-API-sleutel in (Instellingen → API-toegang in de webapp).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep of kies eerst minstens één bestand.</translation>
     </message>
     <message>
         <source>Drop files here  (or click to choose)</source>
         <extracomment>Two spaces before the parenthesis, as in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sleep bestanden hierheen  (of klik om te kiezen)</translation>
     </message>
     <message>
         <source>1 file ready — %1</source>
         <extracomment>%1 is the file&apos;s name; a long one is cut at the end of the text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand klaar – %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files ready — %1, …</source>
         <extracomment>Two files or more (the one-file text is its own): %n the number, %1 the first file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand klaar – %1, …</numerusform>
+            <numerusform>%n bestanden klaar – %1, …</numerusform>
         </translation>
     </message>
     <message>
         <source>1 file — %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bestand – %1</translation>
     </message>
     <message numerus="yes">
         <source>%n files — %1, …</source>
         <extracomment>Two files or more: %n the number, %1 the first file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand – %1, …</numerusform>
+            <numerusform>%n bestanden – %1, …</numerusform>
         </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Sent. Secure link (also emailed):</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden. Veilige link (ook gemaild):</translation>
     </message>
     <message>
         <source>Done. Your secure link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar. Je veilige link:</translation>
     </message>
     <message>
         <source>Your secure link is ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Je veilige link staat klaar</translation>
     </message>
     <message>
         <source>The send failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden mislukt</translation>
     </message>
     <message>
         <source>Choose files to send</source>
         <extracomment>What a screen reader calls the drop zone, a button that opens the file chooser.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kies bestanden om te versturen</translation>
     </message>
     <message>
         <source>Quillane — secure send</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillane – veilig versturen</translation>
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep bestanden hieronder of klik. We versleutelen ze en geven je een veilige link.</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation type="unfinished"></translation>
+        <translation>Je Quillane-API-sleutel</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>
-        <translation type="unfinished"></translation>
+        <translation>Server (laat de standaard staan, tenzij anders aangegeven)</translation>
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailen naar (optioneel – kommagescheiden; leeg = alleen link)</translation>
     </message>
     <message>
         <source>Download password (optional)</source>
         <extracomment>Shares its row with the days caption: at most about 420 pixels at 11 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Downloadwachtwoord (optioneel)</translation>
     </message>
     <message>
         <source>Expires (days)</source>
         <extracomment>Caption of the field with the days until the link expires; 110 pixels wide at 11 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verloopt (dagen)</translation>
     </message>
     <message>
         <source>Upload &amp; get secure link</source>
         <extracomment>The &quot;&amp;&quot; is shown as it is: it marks no shortcut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden en veilige link krijgen</translation>
     </message>
     <message>
         <source>Upload progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadvoortgang</translation>
     </message>
     <message>
         <source>Secure link</source>
-        <translation type="unfinished"></translation>
+        <translation>Veilige link</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
 </context>
 </TS>

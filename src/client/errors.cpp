@@ -14,13 +14,26 @@ namespace quillane {
 namespace {
 
 constexpr std::array allKinds = {
-    ErrorKind::Verbatim,          ErrorKind::Stopped,           ErrorKind::NoFiles,
-    ErrorKind::FileChanged,       ErrorKind::CannotOpen,        ErrorKind::CannotRead,
-    ErrorKind::NotRegular,        ErrorKind::ConnectionFailed,  ErrorKind::ClosedBeforeAnswer,
-    ErrorKind::NetworkNotStarted, ErrorKind::NetworkSafeguard,  ErrorKind::KeyNotAccepted,
-    ErrorKind::KeyBadCharacters,  ErrorKind::InvalidServer,     ErrorKind::HttpsRequired,
-    ErrorKind::NoLink,            ErrorKind::HttpStatus,        ErrorKind::AnswerTooLarge,
-    ErrorKind::Sha256Missing,     ErrorKind::Sha256Failed,
+    ErrorKind::Verbatim,
+    ErrorKind::Stopped,
+    ErrorKind::NoFiles,
+    ErrorKind::FileChanged,
+    ErrorKind::CannotOpen,
+    ErrorKind::CannotRead,
+    ErrorKind::NotRegular,
+    ErrorKind::ConnectionFailed,
+    ErrorKind::ClosedBeforeAnswer,
+    ErrorKind::NetworkNotStarted,
+    ErrorKind::NetworkSafeguard,
+    ErrorKind::KeyNotAccepted,
+    ErrorKind::KeyBadCharacters,
+    ErrorKind::InvalidServer,
+    ErrorKind::HttpsRequired,
+    ErrorKind::NoLink,
+    ErrorKind::HttpStatus,
+    ErrorKind::AnswerTooLarge,
+    ErrorKind::Sha256Missing,
+    ErrorKind::Sha256Failed,
 };
 
 // The arguments that make message of wording, or nothing when no arguments do. Each placeholder takes

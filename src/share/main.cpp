@@ -68,7 +68,8 @@ int main(int argc, char** argv)
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
-            say(stdout, [] { return Command::tr(help); }, argv);
+            say(
+                stdout, [] { return Command::tr(help); }, argv);
             return 0;
         } else if (argument == "--version") {
             std::printf("%s %s\n", programName, quillane::Brand::version);

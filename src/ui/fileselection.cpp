@@ -60,7 +60,8 @@ FileSelection selectFiles(const QList<QUrl>& urls)
         else if (error)
             selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
         else if (status.type() == std::filesystem::file_type::directory)
-            selection.leftOut.append(Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(name));
+            selection.leftOut.append(
+                Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(name));
         else
             selection.paths.append(path);
     }

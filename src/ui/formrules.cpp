@@ -14,7 +14,8 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
     const QString key = texts.key.trimmed();
     if (key.isEmpty())
         //: "Settings → API access": the web app's menu and page where the key is made.
-        return {std::nullopt, frontend::Window::tr("Enter your Quillane API key (Settings → API access in the web app).")};
+        return {std::nullopt,
+                frontend::Window::tr("Enter your Quillane API key (Settings → API access in the web app).")};
     if (pending.isEmpty())
         return {std::nullopt, frontend::Window::tr("Drop or choose at least one file first.")};
 

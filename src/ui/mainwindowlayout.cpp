@@ -177,10 +177,9 @@ MainWindowLayout::MainWindowLayout()
     setPixelSize(header, headerPixels, true);
     Look::setTextColour(header, Look::ink());
 
-    QLabel* subtitle =
-        addLabel(content, "subtitle",
-                 Window::tr("Drag files below, or click to choose. We encrypt and give you a secure link."), 18, 516,
-                 524, 18);
+    QLabel* subtitle = addLabel(
+        content, "subtitle", Window::tr("Drag files below, or click to choose. We encrypt and give you a secure link."),
+        18, 516, 524, 18);
     setPixelSize(subtitle, captionPixels);
     Look::setTextColour(subtitle, Look::grey());
 

@@ -14,10 +14,10 @@ enum class ErrorKind {
     Verbatim, // words to show as they came: the service's own message, or a sentence of no kind below
     Stopped,
     NoFiles,
-    FileChanged, // the file's name
-    CannotOpen,  // the file's name, the system's reason
-    CannotRead,  // the file's name, the system's reason
-    NotRegular,  // the file's name
+    FileChanged,      // the file's name
+    CannotOpen,       // the file's name, the system's reason
+    CannotRead,       // the file's name, the system's reason
+    NotRegular,       // the file's name
     ConnectionFailed, // the network library's own words
     ClosedBeforeAnswer,
     NetworkNotStarted,

@@ -916,6 +916,10 @@ TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
          "Your Quillane API key was not accepted. Check it (Settings -> API access) and that your plan includes the "
          "API."},
         {{"-s", server.url(), "-d", "caf\u00E9", missing}, "k1", "--days takes a whole number of days, not \"caf?\"."},
+        // Every language's quotation marks, and its narrow spaces.
+        {{"-s", server.url(), (files.path() / "\u201EBericht\u00AB \u300Cx\u300D\u202Fy.txt").string()},
+         "k1",
+         "Could not open \"" + (files.path() / "\"Bericht\" \"x\" y.txt").string() + "\": No such file or directory"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"-q"};

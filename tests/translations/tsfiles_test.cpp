@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <map>
 #include <vector>
 
 namespace quillane::test {
@@ -54,7 +53,8 @@ TsFile read(const QString& path)
             } else if (name == u"name") {
                 context = xml.readElementText();
             } else if (name == u"message") {
-                message = Message{context, QString(), xml.attributes().value(QLatin1String("numerus")) == u"yes", {}, {}};
+                message =
+                    Message{context, QString(), xml.attributes().value(QLatin1String("numerus")) == u"yes", {}, {}};
             } else if (name == u"source") {
                 message.source = xml.readElementText();
             } else if (name == u"translation") {
@@ -100,13 +100,9 @@ QString treeFile(const QString& language)
 }
 
 // What a file lacks: the messages not translated, and the translations whose placeholders are not the
-// English's or which lack a plural form.
-std::vector<std::string> faultsOf(const TsFile& file, const QString& language)
+// English's. A plural form missing is one that lupdate adds empty for the file's language.
+std::vector<std::string> faultsOf(const TsFile& file)
 {
-    // As Qt counts them: one form for every number in Japanese and Chinese, three in Polish.
-    const std::map<QString, qsizetype> pluralForms = {
-        {QStringLiteral("ja"), 1}, {QStringLiteral("zh_CN"), 1}, {QStringLiteral("pl"), 3}};
-    const qsizetype forms = pluralForms.contains(language) ? pluralForms.at(language) : 2;
     std::vector<std::string> faults;
     const auto fault = [&](const Message& message, const QString& what) {
         faults.push_back(
@@ -116,8 +112,6 @@ std::vector<std::string> faultsOf(const TsFile& file, const QString& language)
     for (const Message& message : file.messages) {
         if (!message.type.isEmpty())
             fault(message, message.type);
-        if (message.numerus && message.translations.size() != forms)
-            fault(message, QStringLiteral("%1 plural forms, not %2").arg(message.translations.size()).arg(forms));
         for (const QString& translation : message.translations) {
             if (translation.isEmpty())
                 fault(message, QStringLiteral("empty"));
@@ -150,7 +144,7 @@ TEST(TranslationFiles, EveryTextIsTranslatedWithItsPlaceholders)
         const TsFile file = read(treeFile(language));
         ASSERT_TRUE(file.error.isEmpty()) << file.error.toStdString();
         EXPECT_FALSE(file.messages.empty()) << language.toStdString();
-        for (const std::string& fault : faultsOf(file, language))
+        for (const std::string& fault : faultsOf(file))
             ADD_FAILURE() << language.toStdString() << ": " << fault;
     }
 }
@@ -179,7 +173,7 @@ TEST(TranslationFiles, AreCurrentWithTheSources)
         const QString language = languages().at(i);
         const TsFile tree = read(treeFile(language));
         const TsFile current = read(copied.at(i));
-        for (const std::string& fault : faultsOf(current, language))
+        for (const std::string& fault : faultsOf(current))
             ADD_FAILURE() << language.toStdString() << ": " << fault;
         const auto texts = [](const TsFile& file) {
             QSet<QString> found;

@@ -2,7 +2,6 @@
 #include "client/errors.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -12,29 +11,6 @@
 
 namespace quillane {
 namespace {
-
-constexpr std::array allKinds = {
-    ErrorKind::Verbatim,
-    ErrorKind::Stopped,
-    ErrorKind::NoFiles,
-    ErrorKind::FileChanged,
-    ErrorKind::CannotOpen,
-    ErrorKind::CannotRead,
-    ErrorKind::NotRegular,
-    ErrorKind::ConnectionFailed,
-    ErrorKind::ClosedBeforeAnswer,
-    ErrorKind::NetworkNotStarted,
-    ErrorKind::NetworkSafeguard,
-    ErrorKind::KeyNotAccepted,
-    ErrorKind::KeyBadCharacters,
-    ErrorKind::InvalidServer,
-    ErrorKind::HttpsRequired,
-    ErrorKind::NoLink,
-    ErrorKind::HttpStatus,
-    ErrorKind::AnswerTooLarge,
-    ErrorKind::Sha256Missing,
-    ErrorKind::Sha256Failed,
-};
 
 // The arguments that make message of wording, or nothing when no arguments do. Each placeholder takes
 // the text up to the first place where the wording's next words follow, the last one all up to the
@@ -86,7 +62,7 @@ Recognized recognized(const std::string& message)
     // The whole wordings first: "The connection to the server failed: it closed before..." is one of its
     // own, not the failed connection with those words as the network library's.
     for (const bool withArguments : {false, true}) {
-        for (const ErrorKind kind : allKinds) {
+        for (const ErrorKind kind : errorKinds) {
             const std::string_view wording = wordingOf(kind);
             if (kind == ErrorKind::Verbatim || (wording.find('%') != std::string_view::npos) != withArguments)
                 continue;

@@ -85,31 +85,12 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
 // another context, or left untranslated, would stay English.
 TEST_F(Translations, EveryClientSentenceIsTranslated)
 {
-    const ErrorKind kinds[] = {
-        ErrorKind::Stopped,
-        ErrorKind::NoFiles,
-        ErrorKind::FileChanged,
-        ErrorKind::CannotOpen,
-        ErrorKind::CannotRead,
-        ErrorKind::NotRegular,
-        ErrorKind::ConnectionFailed,
-        ErrorKind::ClosedBeforeAnswer,
-        ErrorKind::NetworkNotStarted,
-        ErrorKind::NetworkSafeguard,
-        ErrorKind::KeyNotAccepted,
-        ErrorKind::KeyBadCharacters,
-        ErrorKind::InvalidServer,
-        ErrorKind::HttpsRequired,
-        ErrorKind::NoLink,
-        ErrorKind::HttpStatus,
-        ErrorKind::AnswerTooLarge,
-        ErrorKind::Sha256Missing,
-        ErrorKind::Sha256Failed,
-    };
     for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
         ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
                   QString::fromLatin1(language));
-        for (const ErrorKind kind : kinds) {
+        for (const ErrorKind kind : errorKinds) {
+            if (kind == ErrorKind::Verbatim)
+                continue;
             const QuillaneError error(kind, {"a.pdf", "Permission denied"});
             const QString sentence = sentenceOf(error);
             EXPECT_NE(sentence, QString::fromStdString(error.message())) << language << ": " << error.message();

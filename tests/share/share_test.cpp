@@ -247,6 +247,21 @@ void PrintTo(const LanguageRow& row, std::ostream* out)
     *out << row.name;
 }
 
+// The texts as they are written.
+LanguageRow inEnglish(const char* name, std::vector<std::string> environment)
+{
+    return {name,
+            std::move(environment),
+            "Quillane — secure send",
+            "Your Quillane API key",
+            "Expires (days)",
+            "Upload && get secure link",
+            "2 files ready — Quarterly report.pdf, …",
+            "1 file ready — notes #2.txt",
+            photosLine,
+            "Use an https:// server address: the API key is never sent unencrypted."};
+}
+
 class InLanguage : public ::testing::TestWithParam<LanguageRow> {
 protected:
     TempDir m_dir;
@@ -308,42 +323,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // English, and the C locale even where LANGUAGE names another (as the C library's translations ignore
         // it there, though not under C.UTF-8): the texts as they are written.
-        LanguageRow{
-            "en_US",
-            {"LC_ALL=en_US.UTF-8"},
-            "Quillane — secure send",
-            "Your Quillane API key",
-            "Expires (days)",
-            "Upload && get secure link",
-            "2 files ready — Quarterly report.pdf, …",
-            "1 file ready — notes #2.txt",
-            photosLine,
-            "Use an https:// server address: the API key is never sent unencrypted.",
-        },
-        LanguageRow{
-            "C_despite_LANGUAGE",
-            {"LC_ALL=C", "LANGUAGE=de"},
-            "Quillane — secure send",
-            "Your Quillane API key",
-            "Expires (days)",
-            "Upload && get secure link",
-            "2 files ready — Quarterly report.pdf, …",
-            "1 file ready — notes #2.txt",
-            photosLine,
-            "Use an https:// server address: the API key is never sent unencrypted.",
-        },
-        LanguageRow{
-            "English_before_German_in_LANGUAGE",
-            {"LANG=de_DE.UTF-8", "LC_ALL=", "LANGUAGE=en:de"},
-            "Quillane — secure send",
-            "Your Quillane API key",
-            "Expires (days)",
-            "Upload && get secure link",
-            "2 files ready — Quarterly report.pdf, …",
-            "1 file ready — notes #2.txt",
-            photosLine,
-            "Use an https:// server address: the API key is never sent unencrypted.",
-        },
+        inEnglish("en_US", {"LC_ALL=en_US.UTF-8"}), inEnglish("C_despite_LANGUAGE", {"LC_ALL=C", "LANGUAGE=de"}),
+        inEnglish("English_before_German_in_LANGUAGE", {"LANG=de_DE.UTF-8", "LC_ALL=", "LANGUAGE=en:de"}),
         LanguageRow{
             "de",
             {"LC_ALL=de_DE.UTF-8"},

@@ -33,6 +33,30 @@ enum class ErrorKind {
     Sha256Failed,
 };
 
+// Every kind, in the order above.
+inline constexpr ErrorKind errorKinds[] = {
+    ErrorKind::Verbatim,
+    ErrorKind::Stopped,
+    ErrorKind::NoFiles,
+    ErrorKind::FileChanged,
+    ErrorKind::CannotOpen,
+    ErrorKind::CannotRead,
+    ErrorKind::NotRegular,
+    ErrorKind::ConnectionFailed,
+    ErrorKind::ClosedBeforeAnswer,
+    ErrorKind::NetworkNotStarted,
+    ErrorKind::NetworkSafeguard,
+    ErrorKind::KeyNotAccepted,
+    ErrorKind::KeyBadCharacters,
+    ErrorKind::InvalidServer,
+    ErrorKind::HttpsRequired,
+    ErrorKind::NoLink,
+    ErrorKind::HttpStatus,
+    ErrorKind::AnswerTooLarge,
+    ErrorKind::Sha256Missing,
+    ErrorKind::Sha256Failed,
+};
+
 // The English wording of a kind ("Could not open “%1”: %2"); "%1" for Verbatim. Front ends look the
 // wordings up, as written, in the translations' "Failure" context.
 const char* wordingOf(ErrorKind kind);

@@ -44,8 +44,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6svg6, ca-certificates")
 # A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5). Qt's Wayland
-# platform, so the window runs natively in a Wayland session rather than through X11.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin, qt6-wayland")
+# platform, so the window runs natively in a Wayland session rather than through X11. Qt's own texts in the
+# user's language (the file chooser's, the buttons'), beside the app's, which are built in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin, qt6-wayland, qt6-translations-l10n")
 # What loads the GNOME Files menu extension; the other file managers read their files themselves.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus")
 

@@ -20,6 +20,10 @@ if(QUILLANE_ASAN)
   target_link_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The locale every test runs in unless it sets one itself: the texts it compares are the English ones, shown
+# under C whatever the machine's own locale says (LANGUAGE counts even under C.UTF-8, so it is emptied).
+set(QUILLANE_TEST_LOCALE LC_ALL=C.UTF-8 LANGUAGE=)
+
 # quillane_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [TIMEOUT seconds] [QT]
 #                   [PREFIX text] [PROPERTIES prop value ...])
 # Builds a GoogleTest executable and registers each of its tests with CTest.
@@ -36,15 +40,13 @@ function(quillane_add_test)
   if(NOT T_QT)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
   endif()
-  set(env ${T_ENVIRONMENT})
+  set(env ${QUILLANE_TEST_LOCALE} ${T_ENVIRONMENT})
   if(T_QT)
     list(APPEND env QT_QPA_PLATFORM=offscreen)
   endif()
   # Given through env(1): as the tests' ENVIRONMENT property, a list would lose all but its first entry
   # on its way through test discovery.
-  if(env)
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
-  endif()
+  set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES

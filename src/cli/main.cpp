@@ -6,6 +6,7 @@
 #include "client/processprotection.h"
 #include "client/quillaneclient.h"
 #include "frontend/sendrules.h"
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "settings/store.h"
 
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace quillane;
+using frontend::Command;
 
 constexpr const char* programName = "quillane-send";
 
@@ -43,28 +45,31 @@ enum ExitCode : int {
 };
 
 // Why there is no key: each case sends the user to a different remedy.
-const char* noKeySentence(KeyProblem problem)
+QString noKeySentence(KeyProblem problem)
 {
     switch (problem) {
     case KeyProblem::Locked:
-        return "The keychain that keeps the API key is locked: unlock it (logging in again does), or set "
-               "QUILLANE_API_KEY.";
+        return Command::tr("The keychain that keeps the API key is locked: unlock it (logging in again does), or "
+                           "set QUILLANE_API_KEY.");
     case KeyProblem::NoAnswer:
-        return "The keychain did not answer in time: try again, or set QUILLANE_API_KEY.";
+        return Command::tr("The keychain did not answer in time: try again, or set QUILLANE_API_KEY.");
     case KeyProblem::NoKeychain:
-        return "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or "
-               "KWallet) and enter the key once in the Quillane window.";
+        return Command::tr("No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME "
+                           "Keyring or KWallet) and enter the key once in the Quillane window.");
     case KeyProblem::Unreadable:
-        return "The API key in the keychain could not be read: enter it again in the Quillane window, or set "
-               "QUILLANE_API_KEY.";
+        return Command::tr("The API key in the keychain could not be read: enter it again in the Quillane window, "
+                           "or set QUILLANE_API_KEY.");
     case KeyProblem::None:
     case KeyProblem::NotStored:
         break;
     }
-    return "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
+    return Command::tr("No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.");
 }
 
-const char* const helpFooter =
+//: The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a
+//: Chinese or Japanese character takes two), the exit codes in their column and the final line break.
+const char* const helpFooter = QT_TRANSLATE_NOOP(
+    "Command",
     R"(The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
 
 The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
@@ -80,7 +85,7 @@ Exit codes:
   4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
-)";
+)");
 
 struct Options {
     std::string to;
@@ -113,14 +118,19 @@ int fail(int code, const std::string& message, const std::string& after = {})
     return code;
 }
 
-// A server given as a bare host name is no web address: the message says what it lacks.
-std::string withSchemeHint(std::string message, const std::string& server)
+std::string sentenceOf(const QuillaneError& error)
 {
-    if (server.empty() || server.find("://") != std::string::npos || server.find_first_of(" /") != std::string::npos)
-        return message;
-    if (message.ends_with("."))
-        message.pop_back();
-    return message + ": add https:// to it (https://" + server + ").";
+    return frontend::sentenceOf(error).toStdString();
+}
+
+// A server given as a bare host name is no web address: the message says what it lacks.
+QString serverAddressSentence(const ServerAddressError& error, const std::string& server)
+{
+    if (error.kind() != ErrorKind::InvalidServer || server.empty() || server.find("://") != std::string::npos ||
+        server.find_first_of(" /") != std::string::npos)
+        return frontend::sentenceOf(error);
+    return Command::tr("The server address is not a valid web address: add https:// to it (https://%1).")
+        .arg(QString::fromStdString(server));
 }
 
 // The service's own words, as the window shows them: a blank message still says that the send failed,
@@ -131,12 +141,17 @@ std::string serviceMessage(const std::string& message)
     constexpr qsizetype longest = 300; // characters
     const QString text = QString::fromStdString(message);
     if (frontend::showsNothing(text))
-        return frontend::blankFailure;
+        return frontend::blankFailure().toStdString();
     const QList<uint> characters = text.toUcs4();
     if (characters.size() <= longest)
         return message;
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest).toStdString() +
            "\u2026";
+}
+
+QString notWholeDays(const std::string& text)
+{
+    return Command::tr("--days takes a whole number of days, not “%1”.").arg(QString::fromStdString(text));
 }
 
 // A whole number: an optional sign and decimal digits, within 64 bits. Anything else is a usage error,
@@ -151,7 +166,7 @@ std::int64_t wholeDays(const std::string& text)
     const auto [end, error] = std::from_chars(first, last, days);
     // One sign at most: from_chars would take "+-3" as -3 once the "+" is gone.
     if (text.empty() || error != std::errc() || end != last || (first != text.data() && *first == '-'))
-        throw cli::UsageError("--days takes a whole number of days, not \u201C" + cli::printable(text) + "\u201D.");
+        throw cli::UsageError(notWholeDays(cli::printable(text)).toStdString());
     return days;
 }
 
@@ -173,32 +188,56 @@ std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& 
 // Qt and the keychain library speak to programmers; the command says what went wrong in its own words.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// Text for CLI11, which takes UTF-8.
+std::string text(const QString& translated)
+{
+    return translated.toStdString();
+}
+
 int run(int argc, char** argv)
 {
+    // First, so that --help and the usage errors speak the user's language too. Store reaches the
+    // keychain through Qt's event loop; only QtCore is linked.
+    int qtArgc = 1;
+    QCoreApplication qt(qtArgc, argv);
+    QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
+    QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
+    frontend::installTranslations(frontend::Shown::OnTerminal);
+
     Options options;
-    CLI::App app("Sends files securely and prints the secure link.", programName);
-    app.set_help_flag("-h,--help", "Show this help and exit");
-    app.set_version_flag("--version", std::string(programName) + " " + Brand::version, "Show the version and exit");
-    app.add_option("-t,--to", options.to, "E-mail recipients, separated by commas")->option_text("EMAILS");
+    CLI::App app(text(Command::tr("Sends files securely and prints the secure link.")), programName);
+    // The headings CLI11 lets a program name; it adds the colon. The synopsis' OPTIONS and the metavariables
+    // stay as the man page writes them.
+    app.get_formatter()->label("Usage", text(Command::tr("Usage")));
+    app.get_formatter()->label("Positionals", text(Command::tr("Positionals")));
+    app.option_defaults()->group(text(Command::tr("Options")));
+    app.set_help_flag("-h,--help", text(Command::tr("Show this help and exit")));
+    app.set_version_flag("--version", std::string(programName) + " " + Brand::version,
+                         text(Command::tr("Show the version and exit")));
+    app.add_option("-t,--to", options.to, text(Command::tr("E-mail recipients, separated by commas")))
+        ->option_text("EMAILS");
     app.add_option("-d,--days", options.days,
-                   "Days until the transfer expires (default " + std::to_string(frontend::defaultExpiryDays) +
-                       "; 0 or less: no expiry)")
+                   text(Command::tr("Days until the transfer expires (default %1; 0 or less: no expiry)")
+                            .arg(frontend::defaultExpiryDays)))
         ->option_text("N");
     app.add_option("-s,--server", options.server,
-                   "The service's address (default: the window's server, else " + std::string(Brand::defaultServer) +
-                       ")")
+                   text(Command::tr("The service's address (default: the window's server, else %1)")
+                            .arg(QString::fromLatin1(Brand::defaultServer))))
         ->option_text("URL");
-    app.add_option("--subject", options.subject, "A subject for the transfer")->option_text("TEXT");
-    app.add_flag("-p,--password", options.askPassword, "Ask for a download password on the terminal, twice");
+    app.add_option("--subject", options.subject, text(Command::tr("A subject for the transfer")))->option_text("TEXT");
+    app.add_flag("-p,--password", options.askPassword,
+                 text(Command::tr("Ask for a download password on the terminal, twice")));
     app.add_option("--password-file", options.passwordFile,
-                   "Take the download password from the first line of FILE (- for standard input; a pipe will do)")
+                   text(Command::tr("Take the download password from the first line of FILE (- for standard input; "
+                                    "a pipe will do)")))
         ->option_text("FILE");
-    app.add_flag("-q,--quiet", options.quiet, "Show no progress");
+    app.add_flag("-q,--quiet", options.quiet, text(Command::tr("Show no progress")));
+    //: url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.
     app.add_flag("--json", options.json,
-                 "Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, "
-                 "bytes_held; on a failure, error and exit_code");
-    app.add_option("FILE", options.files, "The files to send")->required()->option_text(" ");
-    app.footer(helpFooter);
+                 text(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
+                                  "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
+    app.add_option("FILE", options.files, text(Command::tr("The files to send")))->required()->option_text(" ");
+    app.footer(text(Command::tr(helpFooter)));
     // Known before the options are read, so that a usage error is told in JSON too.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
         failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";
@@ -207,7 +246,8 @@ int run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        return fail(usage, error.what(), std::string("\nRun \u201C") + programName + " --help\u201D for the options.");
+        // CLI11's own words, in English, then where the options are told.
+        return fail(usage, error.what(), "\n" + text(frontend::runForHelp(programName)));
     }
 
     std::string key;
@@ -215,7 +255,7 @@ int run(int argc, char** argv)
     try {
         const std::int64_t days = wholeDays(options.days);
         if (options.askPassword && !options.passwordFile.empty())
-            throw cli::UsageError("Give --password or --password-file, not both.");
+            throw cli::UsageError(text(Command::tr("Give --password or --password-file, not both.")));
         std::stop_source stop;
         cli::SignalWatcher watcher(stop);
         for (const std::string& path : options.files)
@@ -226,20 +266,15 @@ int run(int argc, char** argv)
             std::optional<std::string> given =
                 options.askPassword ? cli::askPassword(watcher) : cli::readPasswordFile(options.passwordFile, watcher);
             if (!given)
-                return fail(interrupted, CancelledError().message());
+                return fail(interrupted, sentenceOf(CancelledError()));
             // Asked for and not given: sending the files unprotected would be the wrong answer.
             if (given->empty())
-                throw cli::UsageError("The password is empty.");
+                throw cli::UsageError(text(Command::tr("The password is empty.")));
             if (!QUtf8StringView(*given).isValidUtf8())
-                throw cli::UsageError("The password is not valid UTF-8.");
+                throw cli::UsageError(text(Command::tr("The password is not valid UTF-8.")));
             password = std::move(*given);
         }
 
-        // Store reaches the keychain through Qt's event loop; only QtCore is linked.
-        int qtArgc = 1;
-        QCoreApplication qt(qtArgc, argv);
-        QCoreApplication::setApplicationName(QString::fromUtf8(Brand::appName));
-        QCoreApplication::setOrganizationName(QString::fromUtf8(Brand::organization));
         const char* fromEnvironment = std::getenv("QUILLANE_API_KEY");
         KeyRead stored;
         if (fromEnvironment && *fromEnvironment) {
@@ -249,9 +284,9 @@ int run(int argc, char** argv)
             key = stored.key.toStdString();
         }
         if (stop.stop_requested())
-            return fail(interrupted, CancelledError().message());
+            return fail(interrupted, sentenceOf(CancelledError()));
         if (key.empty())
-            return fail(keyFailed, noKeySentence(stored.problem));
+            return fail(keyFailed, text(noKeySentence(stored.problem)));
         server = options.server.empty() ? SystemSettings().server().toStdString()
                                         : QString::fromStdString(options.server).trimmed().toStdString();
         const std::string recipients = QString::fromStdString(options.to).trimmed().toStdString();
@@ -291,24 +326,24 @@ int run(int argc, char** argv)
         progress.finish();
         const std::string output = options.json ? jsonSummary(link, client.summary()) : link;
         if (std::printf("%s\n", output.c_str()) < 0 || std::fflush(stdout) != 0)
-            return fail(serviceFailed, "Could not write the link to standard output.");
+            return fail(serviceFailed, text(Command::tr("Could not write the link to standard output.")));
         return sent;
     } catch (const cli::UsageError& error) {
         return fail(usage, error.what());
     } catch (const cli::InputFileError& error) {
         return fail(fileFailed, error.what());
     } catch (const CancelledError& error) {
-        return fail(interrupted, error.message());
+        return fail(interrupted, sentenceOf(error));
     } catch (const FileError& error) {
-        return fail(fileFailed, frontend::withoutKey(error.message(), key));
+        return fail(fileFailed, frontend::withoutKey(sentenceOf(error), key));
     } catch (const ApiKeyError& error) {
-        return fail(keyFailed, frontend::withoutKey(error.message(), key));
+        return fail(keyFailed, frontend::withoutKey(sentenceOf(error), key));
     } catch (const ServerAddressError& error) {
-        return fail(usage, frontend::withoutKey(withSchemeHint(error.message(), server), key));
+        return fail(usage, frontend::withoutKey(serverAddressSentence(error, server).toStdString(), key));
     } catch (const QuillaneError& error) {
-        return fail(serviceFailed, serviceMessage(frontend::withoutKey(error.message(), key)));
+        return fail(serviceFailed, serviceMessage(frontend::withoutKey(sentenceOf(error), key)));
     } catch (...) {
-        return fail(serviceFailed, frontend::messageOfCurrentError());
+        return fail(serviceFailed, text(frontend::sentenceOfCurrentError()));
     }
 }
 

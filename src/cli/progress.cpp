@@ -1,6 +1,8 @@
 // The progress line of quillane-send.
 #include "cli/progress.h"
 
+#include "frontend/translations.h"
+
 #include <algorithm>
 #include <langinfo.h>
 #include <string_view>
@@ -16,11 +18,41 @@ constexpr auto redrawInterval = std::chrono::milliseconds(100);
 constexpr auto rateWindow = std::chrono::seconds(5);
 constexpr int barWidth = 20;
 
-// Code points, which is what a terminal shows as one column for the names people use.
+using frontend::Progress;
+
+// The code point that starts at text[i] (a byte of invalid UTF-8 as itself), and how many bytes it takes.
+std::pair<char32_t, std::size_t> codePointAt(const std::string& text, std::size_t i)
+{
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+    if (length == 1 || i + length > text.size())
+        return {byte, 1};
+    char32_t c = byte & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return {c, length};
+}
+
+// Two for the wide characters of East Asian scripts (CJK ideographs, kana, Hangul, full-width forms), one
+// for any other: a terminal draws a Japanese or Chinese progress line two columns a character.
+std::size_t columnsOf(char32_t c)
+{
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
+                      (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
+                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+                      (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
 std::size_t columns(const std::string& text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = codePointAt(text, i);
+        total += columnsOf(c);
+        i += length;
+    }
+    return total;
 }
 
 // The text cut to at most width columns, with "…" where it was cut; never in the middle of a character.
@@ -32,22 +64,84 @@ std::string fitted(const std::string& text, std::size_t width)
         return std::string();
     std::string cut;
     std::size_t used = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool starts = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
-        if (starts && ++used > width - 1)
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, length] = codePointAt(text, i);
+        used += columnsOf(c);
+        if (used > width - 1)
             break;
-        cut += text[i];
+        cut += text.substr(i, length);
+        i += length;
     }
     return cut + "\u2026";
+}
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+// The line's words, in the user's language.
+QString percentWords(int percent)
+{
+    // Three columns wide, so the line does not jump as the number grows.
+    return Progress::tr("%1%").arg(percent, 3);
+}
+
+QString sizeWords(std::int64_t bytes)
+{
+    if (bytes < 1024)
+        return Progress::tr("%1 B").arg(bytes);
+    static const char* const units[] = {
+        QT_TRANSLATE_NOOP("Progress", "%1 KiB"), QT_TRANSLATE_NOOP("Progress", "%1 MiB"),
+        QT_TRANSLATE_NOOP("Progress", "%1 GiB"), QT_TRANSLATE_NOOP("Progress", "%1 TiB"),
+        QT_TRANSLATE_NOOP("Progress", "%1 PiB"),
+    };
+    double value = static_cast<double>(bytes) / 1024.0;
+    std::size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < std::size(units)) {
+        value /= 1024.0;
+        ++unit;
+    }
+    // In the locale's own digits and decimal separator ("10,0" in German), as the C library writes them.
+    char number[32];
+    std::snprintf(number, sizeof number, "%.1f", value);
+    return Progress::tr(units[unit]).arg(QString::fromLocal8Bit(number));
+}
+
+// "Reading 2/5", "Uploading 2/5": the phase and the file's place among the files.
+QString phaseWords(const ProgressState& state)
+{
+    const QString place = QString::number(state.fileNumber), count = QString::number(state.fileCount);
+    //: Heads the progress line while a file is read and hashed: its place among the files, "2/5".
+    return state.phase == ProgressState::Phase::Reading ? Progress::tr("Reading %1/%2").arg(place, count)
+                                                        : Progress::tr("Uploading %1/%2").arg(place, count);
+}
+
+QString creatingWords()
+{
+    return Progress::tr("Creating secure link");
+}
+
+QString amountWords(bool hashing, const std::string& done, const std::string& total)
+{
+    const QString first = QString::fromStdString(done), second = QString::fromStdString(total);
+    //: How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.
+    return hashing ? Progress::tr("hashed %1 of %2").arg(first, second) : Progress::tr("%1 of %2").arg(first, second);
+}
+
+QString paceWords(const std::string& rate, const std::string& left)
+{
+    //: The upload rate: %1 is a size, such as 1.2 MiB.
+    return Progress::tr("%1/s").arg(QString::fromStdString(rate)) + QStringLiteral("  ") +
+           //: The time left, such as 1:23 or 1:02:03.
+           Progress::tr("%1 left").arg(QString::fromStdString(left));
 }
 
 std::string percentOf(std::int64_t done, std::int64_t total)
 {
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::clamp(percent, 0.0, 100.0);
-    char text[8];
-    std::snprintf(text, sizeof text, "%3d%%", static_cast<int>(percent));
-    return text;
+    return utf8(percentWords(static_cast<int>(percent)));
 }
 
 std::string bar(std::int64_t done, std::int64_t total, int width)
@@ -67,18 +161,7 @@ std::string bar(std::int64_t done, std::int64_t total, int width)
 
 std::string humanBytes(std::int64_t bytes)
 {
-    static constexpr const char* units[] = {"B", "KiB", "MiB", "GiB", "TiB", "PiB"};
-    if (bytes < 1024)
-        return std::to_string(bytes) + " B";
-    double value = static_cast<double>(bytes);
-    std::size_t unit = 0;
-    while (value >= 1024.0 && unit + 1 < std::size(units)) {
-        value /= 1024.0;
-        ++unit;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f %s", value, units[unit]);
-    return text;
+    return utf8(sizeWords(bytes));
 }
 
 std::string humanDuration(std::chrono::seconds duration)
@@ -133,24 +216,23 @@ std::string progressLine(const ProgressState& state, int width)
     std::string head;
     std::string tail;
     if (state.phase == Phase::Creating) {
-        head = "Creating secure link";
+        head = utf8(creatingWords());
         tail = " " + bar(state.total, state.total, barWidth) + " " + percentOf(state.total, state.total) + "  " +
                humanBytes(state.total);
         return fitted(head + tail, static_cast<std::size_t>(std::max(width - 1, 0)));
     }
-    head = std::string(state.phase == Phase::Reading ? "Reading" : "Uploading") + " " +
-           std::to_string(state.fileNumber) + "/" + std::to_string(state.fileCount) + " ";
+    head = utf8(phaseWords(state)) + " ";
     // While a file is hashed the whole send does not move: the percent is that of the file's hashing.
     const bool hashing = state.phase == Phase::Reading;
     const std::string percent = hashing ? percentOf(state.hashed, state.fileSize) : percentOf(state.done, state.total);
-    const std::string bytes = hashing ? "hashed " + humanBytes(state.hashed) + " of " + humanBytes(state.fileSize)
-                                      : humanBytes(state.done) + " of " + humanBytes(state.total);
+    const std::string bytes = utf8(hashing ? amountWords(true, humanBytes(state.hashed), humanBytes(state.fileSize))
+                                           : amountWords(false, humanBytes(state.done), humanBytes(state.total)));
     std::string pace;
     if (!hashing && state.rate && *state.rate > 0) {
-        pace = "  " + humanBytes(static_cast<std::int64_t>(*state.rate)) + "/s";
         const auto left = static_cast<long long>(
             static_cast<double>(std::max<std::int64_t>(0, state.total - state.done)) / *state.rate);
-        pace += "  " + humanDuration(std::chrono::seconds(left)) + " left";
+        pace = "  " + utf8(paceWords(humanBytes(static_cast<std::int64_t>(*state.rate)),
+                                     humanDuration(std::chrono::seconds(left))));
     }
     // The last column stays free: writing into it makes some terminals wrap the line. What gives way
     // when the line is too long, in turn: the file name, the bar, the byte counts; then the line's end.
@@ -172,8 +254,10 @@ std::string inLocaleCharset(const std::string& text)
     if (utf8)
         return text;
     static const std::pair<std::string_view, std::string_view> spelledOut[] = {
-        {"\u201C", "\""}, {"\u201D", "\""}, {"\u2018", "'"}, {"\u2019", "'"}, {"\u2026", "..."},
-        {"\u2192", "->"}, {"\u2022", "*"},  {"\u2013", "-"}, {"\u2014", "-"}, {"\u00A0", " "},
+        {"\u201C", "\""}, {"\u201D", "\""}, {"\u201E", "\""},  {"\u00AB", "\""}, {"\u00BB", "\""}, {"\u300C", "\""},
+        {"\u300D", "\""}, {"\u300E", "\""}, {"\u300F", "\""},  {"\u2018", "'"},  {"\u2019", "'"},  {"\u201A", "'"},
+        {"\u2039", "'"},  {"\u203A", "'"},  {"\u2026", "..."}, {"\u2192", "->"}, {"\u2022", "*"},  {"\u2013", "-"},
+        {"\u2014", "-"},  {"\u00A0", " "},  {"\u202F", " "},   {"\u2009", " "},
     };
     std::string ascii;
     ascii.reserve(text.size());
@@ -259,11 +343,9 @@ void ProgressDisplay::changed(bool newPhase)
     if (m_mode == Mode::Lines && newPhase) {
         std::string line;
         if (m_state.phase == ProgressState::Phase::Creating)
-            line = "Creating secure link";
+            line = utf8(creatingWords());
         else
-            line = std::string(m_state.phase == ProgressState::Phase::Reading ? "Reading " : "Uploading ") +
-                   std::to_string(m_state.fileNumber) + "/" + std::to_string(m_state.fileCount) + " " +
-                   printable(m_state.name);
+            line = utf8(phaseWords(m_state)) + " " + printable(m_state.name);
         std::fprintf(m_out, "%s\n", inLocaleCharset(line).c_str());
         std::fflush(m_out);
     } else if (m_mode == Mode::Terminal) {

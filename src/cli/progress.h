@@ -22,7 +22,8 @@ std::string humanDuration(std::chrono::seconds duration);
 // C1, and every bidirectional control shown as "?".
 std::string printable(const std::string& text);
 // The UTF-8 text as the locale's character set can show it: as it is in a UTF-8 locale; else in ASCII,
-// quotes, ellipses and arrows spelled out ("...", "->") and any other character shown as "?".
+// quotation marks of every language, ellipses, arrows and narrow spaces spelled out ("\"", "...", "->",
+// " ") and any other character shown as "?".
 // Call setlocale(LC_CTYPE, "") first: the locale is looked at once, on the first call.
 std::string inLocaleCharset(const std::string& text);
 
@@ -40,8 +41,8 @@ struct ProgressState {
     std::optional<double> rate; // upload bytes a second, once known
 };
 
-// One line that fits width columns: phase, name and place, bar, percent of the whole send, bytes,
-// and while uploading the rate and the time left.
+// One line that fits width columns (a wide East Asian character takes two): phase, name and place, bar,
+// percent of the whole send, bytes, and while uploading the rate and the time left.
 std::string progressLine(const ProgressState& state, int width);
 
 // Turns the client's reports into what the user sees. Reports and the hashing observer are fed in on the

@@ -1,6 +1,9 @@
 // Signals, the password prompt and the checks of the files the command is given.
 #include "cli/terminal.h"
 
+#include "client/errors.h"
+#include "frontend/translations.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -18,9 +21,16 @@
 namespace quillane::cli {
 namespace {
 
-std::string quoted(const std::string& text)
+using frontend::Command;
+
+std::string utf8(const QString& text)
 {
-    return "\u201C" + text + "\u201D";
+    return text.toStdString();
+}
+
+QString passwordTooLong()
+{
+    return Command::tr("The password is longer than 64 KiB.");
 }
 
 std::string reason(int error)
@@ -116,7 +126,7 @@ std::optional<std::string> readLine(int fd, int signalled, bool& atEnd)
     atEnd = false;
     for (;;) {
         if (line.size() > longestLine) // a line end after a CR is still allowed for
-            throw UsageError("The password is longer than 64 KiB.");
+            throw UsageError(utf8(passwordTooLong()));
         pollfd waits[2] = {{fd, POLLIN, 0}, {signalled, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {
             if (errno == EINTR)
@@ -202,51 +212,57 @@ std::optional<std::string> askPassword(const SignalWatcher& watcher)
 {
     const Fd tty(openRetrying("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY));
     if (tty.get() < 0)
-        throw UsageError("--password asks on a terminal, and there is none: use --password-file.");
+        throw UsageError(utf8(Command::tr("--password asks on a terminal, and there is none: use --password-file.")));
     std::optional<std::string> first;
     std::optional<std::string> second;
     try {
         const EchoOff quiet(tty.get());
         bool atEnd = false;
-        writeAll(tty.get(), "Download password: ");
+        //: The prompt, after which the password is typed on the same line.
+        writeAll(tty.get(), utf8(Command::tr("Download password: ")));
         first = readLine(tty.get(), watcher.signalledFd(), atEnd);
         // Nothing typed, or Ctrl-D: there is no password to confirm.
         if (first && !first->empty()) {
             if (atEnd)
                 writeAll(tty.get(), "\n");
-            writeAll(tty.get(), "Again: ");
+            //: The second prompt, to confirm the password.
+            writeAll(tty.get(), utf8(Command::tr("Again: ")));
             second = readLine(tty.get(), watcher.signalledFd(), atEnd);
         }
         if (atEnd)
             writeAll(tty.get(), "\n"); // Ctrl-D ends no line: what follows starts on a line of its own
     } catch (const std::system_error& error) {
-        throw UsageError("Could not read the password from the terminal: " + reason(error.code().value()));
+        throw UsageError(utf8(Command::tr("Could not read the password from the terminal: %1")
+                                  .arg(QString::fromStdString(reason(error.code().value())))));
     }
     if (!first || (!first->empty() && !second)) {
         writeAll(tty.get(), "\n");
         return std::nullopt;
     }
     if (!first->empty() && *first != *second)
-        throw UsageError("The two passwords differ.");
+        throw UsageError(utf8(Command::tr("The two passwords differ.")));
     return first;
 }
 
 std::optional<std::string> readPasswordFile(const std::string& path, const SignalWatcher& watcher)
 {
-    const std::string shown = path == "-" ? std::string("standard input") : quoted(path);
     std::optional<Fd> file;
     if (path != "-") {
         // Any file that can be read: a named pipe or /dev/stdin as well as a regular one. O_NONBLOCK: a
         // pipe without a writer yet is waited for with the stop signals, not inside open().
         file.emplace(openRetrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
         if (file->get() < 0)
-            throw InputFileError("Could not open " + shown + ": " + reason(errno));
+            throw FileError(ErrorKind::CannotOpen, {path, reason(errno)});
     }
     try {
         bool atEnd = false;
         return readLine(file ? file->get() : STDIN_FILENO, watcher.signalledFd(), atEnd);
     } catch (const std::system_error& error) {
-        throw InputFileError("Could not read the password from " + shown + ": " + reason(error.code().value()));
+        const QString why = QString::fromStdString(reason(error.code().value()));
+        if (path == "-")
+            throw InputFileError(utf8(Command::tr("Could not read the password from standard input: %1").arg(why)));
+        throw InputFileError(
+            utf8(Command::tr("Could not read the password from “%1”: %2").arg(QString::fromStdString(path), why)));
     }
 }
 
@@ -258,13 +274,13 @@ void checkReadableFile(const std::string& path)
     if (fd.get() < 0) {
         const int error = errno;
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-            throw InputFileError(quoted(path) + " is not a regular file.");
-        throw InputFileError("Could not open " + quoted(path) + ": " + reason(error));
+            throw FileError(ErrorKind::NotRegular, {path});
+        throw FileError(ErrorKind::CannotOpen, {path, reason(error)});
     }
     if (::fstat(fd.get(), &info) != 0)
-        throw InputFileError("Could not open " + quoted(path) + ": " + reason(errno));
+        throw FileError(ErrorKind::CannotOpen, {path, reason(errno)});
     if (!S_ISREG(info.st_mode))
-        throw InputFileError(quoted(path) + " is not a regular file.");
+        throw FileError(ErrorKind::NotRegular, {path});
 }
 
 } // namespace quillane::cli

@@ -16,7 +16,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file given to the command that cannot be read: exit code 3.
+// A password file that cannot be read: exit code 3, as the client's FileError.
 class InputFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -60,12 +60,13 @@ private:
 std::optional<std::string> askPassword(const SignalWatcher& watcher);
 
 // The first line of the file, without its line end; "-" is standard input, and any file that can be
-// read will do (a named pipe, /dev/stdin). Returns nothing when a stop signal came meanwhile. Throws
-// InputFileError, and UsageError for a line longer than 64 KiB.
+// read will do (a named pipe, /dev/stdin). Returns nothing when a stop signal came meanwhile. Throws the
+// client's FileError when it cannot be opened, InputFileError when it cannot be read, and UsageError for
+// a line longer than 64 KiB.
 std::optional<std::string> readPasswordFile(const std::string& path, const SignalWatcher& watcher);
 
-// Throws InputFileError unless path names a regular file that can be opened for reading. Never blocks
-// on a FIFO. The sentences match the client's, naming the file as the user gave it.
+// Throws the client's FileError unless path names a regular file that can be opened for reading, naming
+// the file as the user gave it. Never blocks on a FIFO.
 void checkReadableFile(const std::string& path);
 
 } // namespace quillane::cli

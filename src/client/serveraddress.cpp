@@ -48,7 +48,7 @@ bool isLoopbackHost(std::string host)
 
 void checkServerAddress(std::string_view server)
 {
-    const ServerAddressError invalid("The server address is not a valid web address.");
+    const ServerAddressError invalid(ErrorKind::InvalidServer, {});
     std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
     if (!url)
         throw std::bad_alloc();
@@ -69,13 +69,13 @@ void checkServerAddress(std::string_view server)
     if (schemeText != "http")
         throw invalid;
     if (!isLoopbackHost(host.get()))
-        throw ServerAddressError("Use an https:// server address: the API key is never sent unencrypted.");
+        throw ServerAddressError(ErrorKind::HttpsRequired, {});
 }
 
 void checkApiKey(std::string_view apiKey)
 {
     if (text::hasControlCharacter(apiKey))
-        throw ApiKeyError("The API key contains characters that are not allowed.");
+        throw ApiKeyError(ErrorKind::KeyBadCharacters, {});
 }
 
 } // namespace quillane

@@ -17,9 +17,6 @@ constexpr std::size_t checkBatchSize = 2000;
 // What the service sees of the client: fixed, not made from the version, so a new release changes nothing here.
 constexpr const char* userAgent = "QuillaneMac/1.0.0";
 
-const char* const keyNotAccepted = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
-                                   "that your plan includes the API.";
-
 std::span<const std::byte> bytesOf(const std::string& text)
 {
     return std::as_bytes(std::span(text.data(), text.size()));
@@ -76,7 +73,7 @@ std::string ServiceCalls::createTransfer(const std::vector<QuillaneClient::FileM
     // space, controls and invisible or reordering characters cannot be part of a real one, and could
     // make it read as something it is not ("gnp.exe" shown as "exe.png").
     if (!url || !text::isWebLink(*url))
-        throw QuillaneError("The server did not return a link.");
+        throw QuillaneError(ErrorKind::NoLink, {});
     return *url;
 }
 
@@ -92,17 +89,18 @@ void ServiceCalls::throwIfBad(long status, const std::string& body)
     if (status >= 200 && status <= 299)
         return;
     if (status == 401 || status == 403)
-        throw ApiKeyError(keyNotAccepted);
+        throw ApiKeyError(ErrorKind::KeyNotAccepted, {});
     const auto answer = wire::parse(body);
     if (answer && answer->is_object()) {
         const auto error = answer->find("error");
         if (error != answer->end() && error->is_object()) {
             const auto message = error->find("message");
+            // The service's own words, shown as they came whatever they say.
             if (message != error->end() && message->is_string())
-                throw QuillaneError(message->get<std::string>());
+                throw QuillaneError(ErrorKind::Verbatim, {message->get<std::string>()});
         }
     }
-    throw QuillaneError("Something went wrong (HTTP " + std::to_string(status) + ").");
+    throw QuillaneError(ErrorKind::HttpStatus, {std::to_string(status)});
 }
 
 } // namespace quillane

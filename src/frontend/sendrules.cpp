@@ -2,6 +2,7 @@
 #include "frontend/sendrules.h"
 
 #include "client/errors.h"
+#include "frontend/translations.h"
 
 #include <QChar>
 #include <QList>
@@ -42,17 +43,51 @@ std::string withoutKey(std::string message, std::string_view key)
     return message;
 }
 
-std::string messageOfCurrentError()
+QString blankFailure()
+{
+    return Failure::tr("Something went wrong. Try again.");
+}
+
+QString sentenceOf(const QuillaneError& error)
+{
+    if (error.kind() == ErrorKind::Verbatim)
+        return QString::fromStdString(error.message());
+    // The client's wordings are in the context its own file marks them with.
+    const QString wording = QCoreApplication::translate("Failure", wordingOf(error.kind()));
+    return QString::fromStdString(filledIn(wording.toStdString(), error.arguments()));
+}
+
+QString sentenceOfCurrentError()
 {
     try {
         throw;
     } catch (const QuillaneError& error) {
-        return error.message();
+        return sentenceOf(error);
     } catch (const std::bad_alloc&) {
-        return "There was not enough memory to finish the send.";
+        return Failure::tr("There was not enough memory to finish the send.");
     } catch (...) {
-        return "Something unexpected went wrong. Try again.";
+        return Failure::tr("Something unexpected went wrong. Try again.");
     }
+}
+
+QString reportInLanguage(const QString& text)
+{
+    // The client reports in English: the phase's words, then the file's name.
+    const QLatin1String reading("Reading "), uploading("Uploading "), creating("Creating secure link");
+    if (text.startsWith(reading))
+        //: The window's status line while a file is read and hashed; %1 is its name, which a long line cuts.
+        return Progress::tr("Reading %1").arg(text.mid(reading.size()));
+    if (text.startsWith(uploading))
+        //: The window's status line while a file's chunks go up; %1 is its name.
+        return Progress::tr("Uploading %1").arg(text.mid(uploading.size()));
+    if (text == creating)
+        return Progress::tr("Creating secure link");
+    return text;
+}
+
+QString runForHelp(const char* program)
+{
+    return Command::tr("Run “%1 --help” for the options.").arg(QString::fromUtf8(program));
 }
 
 } // namespace quillane::frontend

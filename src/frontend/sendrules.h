@@ -2,18 +2,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace quillane::frontend {
+namespace quillane {
+
+class QuillaneError;
+
+namespace frontend {
 
 // Days a transfer stays when none is given (the window: when its field holds no whole number).
 inline constexpr std::int64_t defaultExpiryDays = 14;
 
 // What a failed send shows when its message would show nothing: a service may send a blank message,
 // and a failed send must still say that it failed.
-inline constexpr char blankFailure[] = "Something went wrong. Try again.";
+QString blankFailure();
 
 // True when text would show nothing: only white space, control and format characters, or none at all.
 bool showsNothing(const QString& text);
@@ -23,9 +28,21 @@ bool showsNothing(const QString& text);
 // is left, as it could not be told apart from ordinary words.
 std::string withoutKey(std::string message, std::string_view key);
 
+// The error's sentence in the user's language: its kind's wording as translated, with its arguments. The
+// words of a Verbatim error, such as the service's own message, as they came.
+QString sentenceOf(const QuillaneError& error);
+
 // The sentence for the exception being handled; call it inside a catch. The client's own errors carry a
 // sentence written for the user; anything else (a library's or the standard library's) carries text meant
 // for programmers, such as a type name, and is replaced.
-std::string messageOfCurrentError();
+QString sentenceOfCurrentError();
 
-} // namespace quillane::frontend
+// A progress report of the client ("Reading report.pdf", "Uploading report.pdf", "Creating secure link")
+// in the user's language; any other text as it is.
+QString reportInLanguage(const QString& text);
+
+// The line that follows a usage error of a program: where its options are told.
+QString runForHelp(const char* program);
+
+} // namespace frontend
+} // namespace quillane

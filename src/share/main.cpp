@@ -1,28 +1,36 @@
 // quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
 // file manager's "Send with Quillane" starts.
+#include "frontend/sendrules.h"
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
 constexpr const char* programName = "quillane-share";
 
-const char* const help = R"(Usage: quillane-share [FILE]...
+using quillane::frontend::Command;
+
+//: quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or
+//: Japanese character takes two), the options in their column and the final line break.
+const char* const help = QT_TRANSLATE_NOOP("Command", R"(Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
 
-Each FILE is a path or a file:// address, as file managers pass them. Folders, files that are not there and
-other addresses are left out, and the window says so.
+Each FILE is a path or a file:// address, as file managers pass them. Folders, files that are not there or
+cannot be read, and other addresses are left out, and the window says so.
 
 Options:
   -h, --help  Show this help and exit
   --version   Show the version and exit
   --          Take every argument after it as a file
-)";
+)");
 
 // An option as typed, with control characters shown as '?', so that it cannot act on the terminal.
 QByteArray printable(const char* argument)
@@ -33,6 +41,16 @@ QByteArray printable(const char* argument)
             c = QLatin1Char('?');
     }
     return text.toLocal8Bit();
+}
+
+// What the program says on the terminal before any window exists, in the user's language: an application
+// of QtCore alone, for just that long, so that neither --help nor a mistyped option needs a display.
+void say(std::FILE* stream, const std::function<QString()>& message, char** argv)
+{
+    int qtArgc = 1;
+    QCoreApplication qt(qtArgc, argv);
+    quillane::frontend::installTranslations(quillane::frontend::Shown::OnTerminal);
+    std::fputs(message().toUtf8().constData(), stream);
 }
 
 } // namespace
@@ -50,14 +68,22 @@ int main(int argc, char** argv)
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
-            std::fputs(help, stdout);
+            say(
+                stdout, [] { return Command::tr(help); }, argv);
             return 0;
         } else if (argument == "--version") {
             std::printf("%s %s\n", programName, quillane::Brand::version);
             return 0;
         } else {
-            std::fprintf(stderr, "%s: unknown option \u201C%s\u201D\nRun \u201C%s --help\u201D for the options.\n",
-                         programName, printable(argv[i]).constData(), programName);
+            const QString option = QString::fromLocal8Bit(printable(argv[i]));
+            say(
+                stderr,
+                [&] {
+                    return QString::fromUtf8(programName) + QStringLiteral(": ") +
+                           Command::tr("unknown option “%1”").arg(option) + QLatin1Char('\n') +
+                           quillane::frontend::runForHelp(programName) + QLatin1Char('\n');
+                },
+                argv);
             return 2;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "client/networking.h"
 #include "client/processprotection.h"
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
 #include "ui/mainwindowcontroller.h"
@@ -37,6 +38,8 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     nameApplication();
+    // Before the window is built, so that it is built in the user's language.
+    frontend::installTranslations(frontend::Shown::InWindow);
 
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, [&] { launched(delegate); });

@@ -1,6 +1,7 @@
 // Desktop notifications over QtDBus, every call asynchronous.
 #include "ui/desktopnotifier.h"
 
+#include "frontend/translations.h"
 #include "settings/brand.h"
 
 #include <QDBusConnection>
@@ -65,7 +66,7 @@ void DesktopNotifier::show(const QString& summary, const QString& body, bool mar
                                     appId,
                                     summary,
                                     markup ? body.toHtmlEscaped() : body,
-                                    QStringList{defaultAction, QStringLiteral("Show")},
+                                    QStringList{defaultAction, frontend::Window::tr("Show")},
                                     hints,
                                     -1};
     callAsync<uint>(this, QStringLiteral("Notify"), arguments, [this](uint id) { m_lastId = id; });

@@ -1,6 +1,8 @@
 // The files a drop or quillane-share hands to the window.
 #include "ui/fileselection.h"
 
+#include "frontend/translations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,10 +14,7 @@
 namespace quillane {
 namespace {
 
-QString quoted(const QString& text)
-{
-    return QStringLiteral("“") + text + QStringLiteral("”");
-}
+using frontend::Window;
 
 // The last part of a path, as the user knows the item; the whole path for the root.
 QString shownName(const QString& path)
@@ -53,22 +52,23 @@ FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
     for (const QUrl& url : urls) {
         const QString path = localPath(url);
         if (path.isEmpty()) {
-            selection.leftOut.append(quoted(url.toDisplayString()) +
-                                     QStringLiteral(" is not a file on this computer."));
+            //: %1 is the address as given, such as an https:// or smb:// one.
+            selection.leftOut.append(Window::tr("“%1” is not a file on this computer.").arg(url.toDisplayString()));
             continue;
         }
         // Follows a link at the end of the path: a broken link is not found, a link to a folder is a folder.
         std::error_code error;
         const std::filesystem::file_status status = std::filesystem::status(path.toStdU16String(), error);
-        const QString name = quoted(shownName(path));
+        const QString name = shownName(path);
         if (status.type() == std::filesystem::file_type::not_found)
-            selection.leftOut.append(name + QStringLiteral(" was not found."));
+            selection.leftOut.append(Window::tr("“%1” was not found.").arg(name));
         else if (error)
-            selection.leftOut.append(name + QStringLiteral(" cannot be read."));
+            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
         else if (status.type() == std::filesystem::file_type::directory)
-            selection.leftOut.append(name + QStringLiteral(" is a folder: send the files in it, or an archive of it."));
+            selection.leftOut.append(
+                Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(name));
         else if (unreadable == UnreadableFiles::LeftOut && ::access(QFile::encodeName(path).constData(), R_OK) != 0)
-            selection.leftOut.append(name + QStringLiteral(" cannot be read."));
+            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
         else
             selection.paths.append(path);
     }

@@ -1,6 +1,7 @@
 // The form's rules.
 #include "ui/formrules.h"
 
+#include "frontend/translations.h"
 #include "settings/brand.h"
 
 #include <charconv>
@@ -12,9 +13,11 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
     // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
     const QString key = texts.key.trimmed();
     if (key.isEmpty())
-        return {std::nullopt, QStringLiteral("Enter your Quillane API key (Settings → API access in the web app).")};
+        //: "Settings → API access": the web app's menu and page where the key is made.
+        return {std::nullopt,
+                frontend::Window::tr("Enter your Quillane API key (Settings → API access in the web app).")};
     if (pending.isEmpty())
-        return {std::nullopt, QStringLiteral("Drop or choose at least one file first.")};
+        return {std::nullopt, frontend::Window::tr("Drop or choose at least one file first.")};
 
     SendRequest request;
     request.apiKey = key;

@@ -1,6 +1,8 @@
 // The window's shared look.
 #include "ui/look.h"
 
+#include "frontend/translations.h"
+
 #include <QPalette>
 #include <QWidget>
 
@@ -37,7 +39,8 @@ QColor failureRed()
 
 QString dropPrompt()
 {
-    return QStringLiteral("Drop files here  (or click to choose)");
+    //: Two spaces before the parenthesis, as in every language.
+    return frontend::Window::tr("Drop files here  (or click to choose)");
 }
 
 void setTextColour(QWidget* widget, const QColor& colour)

@@ -2,6 +2,7 @@
 #include "ui/mainwindowcontroller.h"
 
 #include "frontend/sendrules.h"
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "settings/store.h"
 #include "ui/dropview.h"
@@ -35,9 +36,7 @@
 namespace quillane {
 namespace {
 
-const QString doneStatus = QStringLiteral("Done. Your secure link:");
-const QString sentStatus = QStringLiteral("Sent. Secure link (also emailed):");
-const QString chooserTitle = QStringLiteral("Choose files to send");
+using frontend::Window;
 
 // Destroys a file chooser without letting it write the settings file that every Qt program shares
 // (~/.config/QtProject.conf): its destructor keeps the folders it showed there, and Qt has no switch
@@ -54,17 +53,30 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-// "1 file<between>report.pdf", or "3 files<between>a.pdf, …": how many, and the first by its name.
-QString describeFiles(const QStringList& paths, const QString& between)
+QString firstName(const QStringList& paths)
 {
-    const bool one = paths.size() == 1;
-    QString text = QString::number(paths.size()) + QStringLiteral(" file");
-    if (!one)
-        text += QLatin1Char('s');
-    text += between + QFileInfo(paths.value(0)).fileName();
-    if (!one)
-        text += QStringLiteral(", …");
-    return text;
+    return QFileInfo(paths.value(0)).fileName();
+}
+
+// What the drop zone says of the files waiting: "1 file ready — report.pdf", "3 files ready — a.pdf, …".
+// One file has a text of its own, which says nothing of more to come in any language, even those with one
+// plural form for every number.
+QString pendingFiles(const QStringList& paths)
+{
+    if (paths.size() == 1)
+        //: %1 is the file's name; a long one is cut at the end of the text.
+        return Window::tr("1 file ready — %1").arg(firstName(paths));
+    //: Two files or more (the one-file text is its own): %n the number, %1 the first file's name.
+    return Window::tr("%n files ready — %1, …", nullptr, int(paths.size())).arg(firstName(paths));
+}
+
+// What a notification names of the files sent: "1 file — report.pdf", "3 files — a.pdf, …".
+QString sentFiles(const QStringList& paths)
+{
+    if (paths.size() == 1)
+        return Window::tr("1 file — %1").arg(firstName(paths));
+    //: Two files or more: %n the number, %1 the first file's name.
+    return Window::tr("%n files — %1, …", nullptr, int(paths.size())).arg(firstName(paths));
 }
 
 } // namespace
@@ -125,7 +137,7 @@ void MainWindowController::setPending(const QStringList& paths)
     if (!m_leftOutLine.isEmpty() && m_ui.statusLabel->text() == m_leftOutLine)
         m_ui.statusLabel->clear();
     m_leftOutLine.clear();
-    const QString text = paths.isEmpty() ? Look::dropPrompt() : describeFiles(paths, QStringLiteral(" ready — "));
+    const QString text = paths.isEmpty() ? Look::dropPrompt() : pendingFiles(paths);
     m_ui.dropLabel->setText(text);
     // What a screen reader says about the zone follows what it shows.
     m_ui.drop->setAccessibleDescription(text);
@@ -162,7 +174,7 @@ void MainWindowController::alert(const QString& message)
         grid->addItem(new QSpacerItem(textWidth, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(Window::tr("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.setWindowModality(Qt::ApplicationModal);
@@ -189,7 +201,7 @@ void MainWindowController::startOrCancel()
     m_settings.setServer(form.server);
 
     m_sendHasRecipients = !form.recipients.isEmpty();
-    m_sentFiles = describeFiles(form.paths, QStringLiteral(" — "));
+    m_sentFiles = sentFiles(form.paths);
 
     // The status text stays until the first report replaces it; only its colour says a send runs.
     m_ui.resultField->hide();
@@ -218,7 +230,7 @@ void MainWindowController::showProgress(qint64 done, qint64 total, const QString
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::max(std::min(percent, 100.0), 0.0);
     m_ui.bar->setValue(qRound(percent * Look::barMaximum / 100.0));
-    m_ui.statusLabel->setText(text);
+    m_ui.statusLabel->setText(frontend::reportInLanguage(text));
 }
 
 void MainWindowController::showSucceeded(const QString& link)
@@ -226,7 +238,8 @@ void MainWindowController::showSucceeded(const QString& link)
     endSend();
     m_ui.bar->setValue(Look::barMaximum);
     Look::setTextColour(m_ui.statusLabel, Look::successGreen());
-    m_ui.statusLabel->setText(m_sendHasRecipients ? sentStatus : doneStatus);
+    m_ui.statusLabel->setText(m_sendHasRecipients ? Window::tr("Sent. Secure link (also emailed):")
+                                                  : Window::tr("Done. Your secure link:"));
     m_ui.resultField->setText(link);
     // The start of the link, not its end, is what tells the user where it points.
     m_ui.resultField->setCursorPosition(0);
@@ -235,7 +248,7 @@ void MainWindowController::showSucceeded(const QString& link)
     enableSendButton();
     // What was sent, not the link: a notification stays in the desktop's history and shows on the lock
     // screen, and the link is a key to the files. Activating it brings the window, which shows the link.
-    notifyIfOutOfSight(QStringLiteral("Your secure link is ready"), m_sentFiles);
+    notifyIfOutOfSight(Window::tr("Your secure link is ready"), m_sentFiles);
 }
 
 void MainWindowController::showFailed(const QString& message)
@@ -243,10 +256,10 @@ void MainWindowController::showFailed(const QString& message)
     // The bar stays where the last report left it.
     endSend();
     Look::setTextColour(m_ui.statusLabel, Look::failureRed());
-    m_ui.statusLabel->setText(frontend::showsNothing(message) ? QString::fromUtf8(frontend::blankFailure) : message);
+    m_ui.statusLabel->setText(frontend::showsNothing(message) ? frontend::blankFailure() : message);
     enableSendButton();
     // What the status line shows, word for word.
-    notifyIfOutOfSight(QStringLiteral("The send failed"), m_ui.statusLabel->text());
+    notifyIfOutOfSight(Window::tr("The send failed"), m_ui.statusLabel->text());
 }
 
 void MainWindowController::enableSendButton()
@@ -284,7 +297,7 @@ void MainWindowController::chooseFiles()
     if (m_running)
         return;
     // Created on the heap and watched: the dialog is a child of the window and must not be deleted twice.
-    const QPointer<QFileDialog> dialog = new QFileDialog(m_ui.window.get(), chooserTitle);
+    const QPointer<QFileDialog> dialog = new QFileDialog(m_ui.window.get(), Window::tr("Choose files to send"));
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // Where the files waiting to be sent are, else the home folder rather than wherever the app was started.

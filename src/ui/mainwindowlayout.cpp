@@ -1,6 +1,7 @@
 // The window and its controls as designed: frames, texts, fonts, colours.
 #include "ui/mainwindowlayout.h"
 
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
 #include "ui/dropview.h"
@@ -24,23 +25,20 @@
 namespace quillane {
 namespace {
 
-const QString windowTitle = QStringLiteral("Quillane — secure send");
-const QString keyCaption = QStringLiteral("Your Quillane API key");
-const QString serverCaption = QStringLiteral("Server (leave as default unless told otherwise)");
-const QString recipientsCaption = QStringLiteral("Email to (optional — comma separated; blank = link only)");
-const QString passwordCaption = QStringLiteral("Download password (optional)");
-const QString daysCaption = QStringLiteral("Expires (days)");
-const QString sendTitle = QStringLiteral("Upload & get secure link");
+using frontend::Window;
 
 constexpr int captionPixels = 11;
 constexpr int headerPixels = 18;
 
 // Frames are given with the origin at the parent's bottom-left corner and y growing upwards;
-// the parent must already have its final size.
+// the parent must already have its final size. In a right-to-left language the frames are mirrored,
+// as a layout would mirror them: the days stand left of the password, the copy button left of the link.
 void place(QWidget* widget, int x, int y, int width, int height)
 {
-    const int parentHeight = widget->parentWidget()->height();
-    widget->setGeometry(x, parentHeight - y - height, width, height);
+    const QWidget* parent = widget->parentWidget();
+    if (parent->isRightToLeft())
+        x = parent->width() - x - width;
+    widget->setGeometry(x, parent->height() - y - height, width, height);
 }
 
 void setPixelSize(QWidget* widget, int pixels, bool bold = false)
@@ -168,7 +166,7 @@ MainWindowLayout::MainWindowLayout()
     window->setObjectName(QStringLiteral("mainWindow"));
     // Before any control exists, so that each inherits it.
     window->setPalette(lightPalette());
-    window->setWindowTitle(windowTitle);
+    window->setWindowTitle(Window::tr("Quillane — secure send"));
     window->setWindowIcon(applicationIcon());
     window->setFixedSize(Look::contentWidth, Look::contentHeight);
     placeOnScreen(*window);
@@ -179,23 +177,25 @@ MainWindowLayout::MainWindowLayout()
     setPixelSize(header, headerPixels, true);
     Look::setTextColour(header, Look::ink());
 
-    QLabel* subtitle =
-        addLabel(content, "subtitle",
-                 QStringLiteral("Drag files below, or click to choose. We encrypt and give you a secure link."), 18,
-                 516, 524, 18);
+    QLabel* subtitle = addLabel(
+        content, "subtitle", Window::tr("Drag files below, or click to choose. We encrypt and give you a secure link."),
+        18, 516, 524, 18);
     setPixelSize(subtitle, captionPixels);
     Look::setTextColour(subtitle, Look::grey());
 
+    const QString keyCaption = Window::tr("Your Quillane API key");
     addCaption(content, "keyCaption", keyCaption, 18, 488, 524, 18);
     keyField = addField(content, "keyField", keyCaption, 16, 462, 528, 24);
     keyField->setEchoMode(QLineEdit::Password);
 
+    const QString serverCaption = Window::tr("Server (leave as default unless told otherwise)");
     addCaption(content, "serverCaption", serverCaption, 18, 434, 524, 18);
     serverField = addField(content, "serverField", serverCaption, 16, 408, 528, 24);
 
     drop = new DropView(content);
     drop->setObjectName(QStringLiteral("drop"));
-    drop->setAccessibleName(QStringLiteral("Choose files to send"));
+    //: What a screen reader calls the drop zone, a button that opens the file chooser.
+    drop->setAccessibleName(Window::tr("Choose files to send"));
     drop->setAccessibleDescription(Look::dropPrompt());
     place(drop, 16, 280, 528, 116);
     dropLabel = new ElidedLabel(drop);
@@ -209,23 +209,29 @@ MainWindowLayout::MainWindowLayout()
     // Presses on the prompt are presses on the zone.
     dropLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    const QString recipientsCaption = Window::tr("Email to (optional — comma separated; blank = link only)");
     addCaption(content, "recipientsCaption", recipientsCaption, 18, 252, 524, 18);
     recipientsField = addField(content, "recipientsField", recipientsCaption, 16, 226, 528, 24);
 
+    //: Shares its row with the days caption: at most about 420 pixels at 11 pixels.
+    const QString passwordCaption = Window::tr("Download password (optional)");
     addCaption(content, "passwordCaption", passwordCaption, 18, 198, 524, 18);
     passwordField = addField(content, "passwordField", passwordCaption, 16, 172, 420, 24);
     passwordField->setEchoMode(QLineEdit::Password);
 
+    //: Caption of the field with the days until the link expires; 110 pixels wide at 11 pixels.
+    const QString daysCaption = Window::tr("Expires (days)");
     addCaption(content, "daysCaption", daysCaption, 446, 198, 110, 18);
     daysField = addField(content, "daysField", daysCaption, 446, 172, 98, 24);
     daysField->setText(QString::number(defaultExpiryDays));
 
-    sendButton = addButton(content, "sendButton", sendTitle, 16, 128, 528, 34);
+    //: The "&" is shown as it is: it marks no shortcut.
+    sendButton = addButton(content, "sendButton", Window::tr("Upload & get secure link"), 16, 128, 528, 34);
     sendButton->setDefault(true);
 
     bar = new QProgressBar(content);
     bar->setObjectName(QStringLiteral("bar"));
-    bar->setAccessibleName(QStringLiteral("Upload progress"));
+    bar->setAccessibleName(Window::tr("Upload progress"));
     place(bar, 16, 108, 528, 12);
     bar->setRange(0, Look::barMaximum);
     bar->setValue(0);
@@ -237,12 +243,13 @@ MainWindowLayout::MainWindowLayout()
     place(statusLabel, 18, 78, 526, 20);
     Look::setTextColour(statusLabel, Look::grey());
 
-    resultField = addField(content, "resultField", QStringLiteral("Secure link"), 16, 44, 440, 24, Editing::readOnly);
+    resultField = addField(content, "resultField", Window::tr("Secure link"), 16, 44, 440, 24, Editing::readOnly);
     // Qt cuts a line edit at 32,767 characters by default; a cut link is a broken link.
     resultField->setMaxLength(std::numeric_limits<int>::max());
     resultField->hide();
 
-    copyButton = addButton(content, "copyButton", QStringLiteral("Copy"), 462, 42, 82, 28);
+    //: Copies the link; the button is 82 pixels wide.
+    copyButton = addButton(content, "copyButton", Window::tr("Copy"), 462, 42, 82, 28);
     copyButton->hide();
 
     QWidget::setTabOrder(keyField, serverField);

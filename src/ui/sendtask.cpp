@@ -23,7 +23,8 @@ std::vector<std::string> toUtf8(const QStringList& paths)
 // The sentence the window shows for the error being handled, without the key.
 QString messageForCurrentError(const QString& apiKey)
 {
-    return QString::fromStdString(frontend::withoutKey(frontend::messageOfCurrentError(), apiKey.toStdString()));
+    return QString::fromStdString(
+        frontend::withoutKey(frontend::sentenceOfCurrentError().toStdString(), apiKey.toStdString()));
 }
 
 } // namespace

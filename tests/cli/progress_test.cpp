@@ -47,6 +47,33 @@ TEST(ProgressLine, ANarrowTerminalLosesTheNameBeforeThePercentAndTheTimeLeft)
     EXPECT_TRUE(wide.ends_with("1:23 left")) << wide;
 }
 
+// Columns as a terminal draws them: two for a wide character of the East Asian scripts.
+std::size_t displayColumns(const std::string& text)
+{
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        // The names below are ASCII and U+3000 to U+9FFF (three bytes, led by 0xE3 to 0xE9).
+        total += byte >= 0xE3 && byte <= 0xE9 ? 2 : 1;
+    }
+    return total;
+}
+
+TEST(ProgressLine, WideCharactersTakeTwoColumns)
+{
+    const std::string name = "\u5E74\u5EA6\u5831\u544A\u66F8-\u6700\u7D42\u7248-\u3059\u3079\u3066\u306E\u56F3"
+                             "\u8868\u3068\u8CC7\u6599.xlsx"; // 年度報告書-最終版-すべての図表と資料.xlsx
+    for (const int width : {80, 60}) {
+        SCOPED_TRACE(width);
+        const std::string line = progressLine(uploading(name), width);
+        EXPECT_LE(displayColumns(line), static_cast<std::size_t>(width - 1)) << line;
+        EXPECT_TRUE(line.starts_with("Uploading 10/12 \u5E74")) << line;
+        EXPECT_TRUE(line.ends_with("1:23 left")) << line;
+    }
+}
+
 TEST(ProgressLine, WhileAFileIsHashedThePercentIsThatFilesHashing)
 {
     ProgressState state;

@@ -936,6 +936,10 @@ TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
          "Your Quillane API key was not accepted. Check it (Settings -> API access) and that your plan includes the "
          "API."},
         {{"-s", server.url(), "-d", "caf\u00E9", missing}, "k1", "--days takes a whole number of days, not \"caf?\"."},
+        // Every language's quotation marks, and its narrow spaces.
+        {{"-s", server.url(), (files.path() / "\u201EBericht\u00AB \u300Cx\u300D\u202Fy.txt").string()},
+         "k1",
+         "Could not open \"" + (files.path() / "\"Bericht\" \"x\" y.txt").string() + "\": No such file or directory"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"-q"};
@@ -944,6 +948,87 @@ TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
         EXPECT_EQ(result.err, "quillane-send: " + c.message + "\n");
     }
 }
+
+// The command in the user's language, as the locale says it: its help (what CLI11 lets a program set) and
+// its own messages. Outside UTF-8 it writes ASCII, and so its English.
+struct CommandLanguageRow {
+    const char* name;
+    std::string locale;
+    std::string description; // the help's first line
+    std::string usage;       // its second
+    std::string quietOption;
+    std::string daysError; // standard error for -d x
+};
+
+void PrintTo(const CommandLanguageRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CommandLanguageTest : public ::testing::TestWithParam<CommandLanguageRow> {};
+
+TEST_P(CommandLanguageTest, HelpAndMessagesAreInTheLanguage)
+{
+    const CommandLanguageRow& row = GetParam();
+    const SendResult help = runSend({"--help"}, inEnvironment({row.locale}));
+    ASSERT_EQ(help.code, 0) << help.err;
+    const std::vector<std::string> lines = linesOf(help.out);
+    ASSERT_GE(lines.size(), 2u) << help.out;
+    EXPECT_EQ(lines[0], row.description);
+    EXPECT_EQ(lines[1], row.usage);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), row.quietOption), lines.end()) << help.out;
+
+    const SendResult days = runSend({"-d", "x", "a.txt"}, inEnvironment({row.locale}));
+    EXPECT_EQ(days.code, 2);
+    EXPECT_EQ(days.err, row.daysError + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, CommandLanguageTest,
+    ::testing::Values(
+        CommandLanguageRow{"C", "LC_ALL=C.UTF-8", "Sends files securely and prints the secure link.",
+                           "Usage: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  Show no progress",
+                           "quillane-send: --days takes a whole number of days, not \u201Cx\u201D."},
+        CommandLanguageRow{"German_outside_UTF8", "LC_ALL=de_DE", "Sends files securely and prints the secure link.",
+                           "Usage: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  Show no progress",
+                           "quillane-send: --days takes a whole number of days, not \"x\"."},
+        CommandLanguageRow{"de", "LC_ALL=de_DE.UTF-8", "Sendet Dateien sicher und gibt den sicheren Link aus.",
+                           "Aufruf: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Keinen Fortschritt anzeigen",
+                           "quillane-send: --days erwartet eine ganze Zahl von Tagen, nicht „x“."},
+        CommandLanguageRow{"fr", "LC_ALL=fr_FR.UTF-8",
+                           "Envoie des fichiers de façon sécurisée et affiche le lien sécurisé.",
+                           "Utilisation\u00A0: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  N’afficher aucune progression",
+                           "quillane-send: --days attend un nombre entier de jours, pas «\u202Fx\u202F»."},
+        CommandLanguageRow{"es", "LC_ALL=es_ES.UTF-8", "Envía archivos de forma segura y muestra el enlace seguro.",
+                           "Uso: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  No mostrar el progreso",
+                           "quillane-send: --days requiere un número entero de días, no «x»."},
+        CommandLanguageRow{"it", "LC_ALL=it_IT.UTF-8", "Invia file in modo sicuro e stampa il link sicuro.",
+                           "Uso: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Non mostrare l’avanzamento",
+                           "quillane-send: --days richiede un numero intero di giorni, non «x»."},
+        CommandLanguageRow{"pt_BR", "LC_ALL=pt_BR.UTF-8", "Envia arquivos com segurança e exibe o link seguro.",
+                           "Uso: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Não mostrar o progresso",
+                           "quillane-send: --days aceita um número inteiro de dias, não “x”."},
+        CommandLanguageRow{"nl", "LC_ALL=nl_NL.UTF-8", "Verstuurt bestanden veilig en toont de veilige link.",
+                           "Gebruik: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Geen voortgang tonen",
+                           "quillane-send: --days verwacht een geheel aantal dagen, niet “x”."},
+        CommandLanguageRow{"pl", "LC_ALL=pl_PL.UTF-8", "Wysyła pliki bezpiecznie i wypisuje bezpieczny link.",
+                           "Użycie: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Nie pokazuj postępu",
+                           "quillane-send: --days przyjmuje całkowitą liczbę dni, a nie „x”."},
+        CommandLanguageRow{"ja", "LC_ALL=ja_JP.UTF-8", "ファイルを安全に送信し、安全なリンクを出力します。",
+                           "使い方: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  進行状況を表示しない",
+                           "quillane-send: --days には日数を整数で指定してください（「x」は指定できません）。"},
+        CommandLanguageRow{"zh_CN", "LC_ALL=zh_CN.UTF-8", "安全地发送文件并输出安全链接。",
+                           "用法: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  不显示进度",
+                           "quillane-send: --days 需要整数天数，而不是“x”。"}),
+    [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 class StopSignalTest : public SendCommandTest, public ::testing::WithParamInterface<int> {};
 

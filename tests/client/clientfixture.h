@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <span>
@@ -17,6 +18,12 @@
 #include <typeinfo>
 
 namespace quillane {
+
+// As a test's failure shows a kind.
+inline void PrintTo(ErrorKind kind, std::ostream* out)
+{
+    *out << "ErrorKind " << static_cast<int>(kind) << " (\"" << wordingOf(kind) << "\")";
+}
 
 namespace test {
 
@@ -71,7 +78,9 @@ protected:
 };
 
 // Runs body, expecting it to throw exactly ErrorType (not a subtype) with exactly message.
-template <typename ErrorType, typename Body> void expectError(Body&& body, const std::string& message)
+// kind, when given: the kind the error must carry for a front end to translate it.
+template <typename ErrorType, typename Body>
+void expectError(Body&& body, const std::string& message, std::optional<ErrorKind> kind = std::nullopt)
 {
     try {
         body();
@@ -79,6 +88,9 @@ template <typename ErrorType, typename Body> void expectError(Body&& body, const
     } catch (const ErrorType& error) {
         EXPECT_EQ(typeid(error), typeid(ErrorType)) << "a subtype was thrown: " << typeid(error).name();
         EXPECT_EQ(error.what(), message);
+        if (kind) {
+            EXPECT_EQ(error.kind(), *kind) << message;
+        }
     } catch (const std::exception& error) {
         ADD_FAILURE() << "the wrong kind of error was thrown: " << error.what();
     }

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ChunkBoundaryTest, ::testing::Values(1, chunk - 
 
 TEST_F(ClientTest, EmptyListSendsNothingAndReportsNothing)
 {
-    expectError<FileError>([&] { send({}); }, "No files to send.");
+    expectError<FileError>([&] { send({}); }, "No files to send.", ErrorKind::NoFiles);
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(server.requests().empty());
 }
@@ -165,7 +165,7 @@ TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
 TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
 {
     const std::string empty = files.write("empty.txt", "");
-    expectError<FileError>([&] { send({empty, empty}); }, "No files to send.");
+    expectError<FileError>([&] { send({empty, empty}); }, "No files to send.", ErrorKind::NoFiles);
     EXPECT_EQ(reports, (std::vector<Report>{{0, 0, "Reading empty.txt"}, {0, 0, "Reading empty.txt"}}));
     EXPECT_TRUE(server.requests().empty());
 }
@@ -286,23 +286,28 @@ TEST_F(ClientTest, UnreadablePathsEndTheSendWithAMessageNamingThem)
     const struct {
         std::string path;
         std::string message;
+        ErrorKind kind;
     } cases[] = {
-        {(files.path() / "gone.txt").string(), "Could not open \u201Cgone.txt\u201D: No such file or directory"},
-        {(files.path() / "broken").string(), "Could not open \u201Cbroken\u201D: No such file or directory"},
-        {(files.path() / "folder").string(), "\u201C"
-                                             "folder\u201D is not a regular file."},
-        {fifo.string(), "\u201Cpipe\u201D is not a regular file."}, // must not wait for a writer
-        {socketPath.string(), "\u201Csocket\u201D is not a regular file."},
+        {(files.path() / "gone.txt").string(), "Could not open \u201Cgone.txt\u201D: No such file or directory",
+         ErrorKind::CannotOpen},
+        {(files.path() / "broken").string(), "Could not open \u201Cbroken\u201D: No such file or directory",
+         ErrorKind::CannotOpen},
+        {(files.path() / "folder").string(),
+         "\u201C"
+         "folder\u201D is not a regular file.",
+         ErrorKind::NotRegular},
+        {fifo.string(), "\u201Cpipe\u201D is not a regular file.", ErrorKind::NotRegular}, // must not wait for a writer
+        {socketPath.string(), "\u201Csocket\u201D is not a regular file.", ErrorKind::NotRegular},
 #ifdef __linux__
         // A regular file whose read fails: the process's own memory at address 0.
-        {"/proc/self/mem", "Could not read \u201Cmem\u201D: Input/output error"},
+        {"/proc/self/mem", "Could not read \u201Cmem\u201D: Input/output error", ErrorKind::CannotRead},
 #endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         reports.clear();
         const auto before = server.requests().size();
-        expectError<FileError>([&] { send({good, c.path, good}); }, c.message);
+        expectError<FileError>([&] { send({good, c.path, good}); }, c.message, c.kind);
         EXPECT_EQ(server.requests().size(), before + 2) << "the first file went up, nothing after the failure";
         EXPECT_EQ(reports.back().text, "Reading " + std::filesystem::path(c.path).filename().string());
     }
@@ -359,8 +364,10 @@ TEST_F(ClientTest, FileChangedDuringTheSendIsNeverSentWithAWrongDigest)
         };
         const auto putsBefore = requestsTo("PUT").size();
 
-        expectError<FileError>([&] { send({path}); }, "\u201C"
-                                                      "draft.bin\u201D changed while it was being sent. Try again.");
+        expectError<FileError>([&] { send({path}); },
+                               "\u201C"
+                               "draft.bin\u201D changed while it was being sent. Try again.",
+                               ErrorKind::FileChanged);
         EXPECT_EQ(requestsTo("PUT").size() - putsBefore, c.putsOk);
     }
     for (const auto& put : requestsTo("PUT"))

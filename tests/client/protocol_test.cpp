@@ -231,7 +231,7 @@ TEST_F(ClientTest, AnswersAreBoundedWhateverTheirFraming)
                 [&] {
                     client.createTransfer({}, {"", "", "", 0});
                 },
-                "The server sent an unexpectedly large answer.");
+                "The server sent an unexpectedly large answer.", ErrorKind::AnswerTooLarge);
     }
 }
 
@@ -261,6 +261,9 @@ TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
         } catch (const TransportError& error) {
             const std::string message = error.what();
             EXPECT_TRUE(message.starts_with("The connection to the server failed: ")) << message;
+            EXPECT_EQ(error.kind(), ErrorKind::ConnectionFailed) << message;
+            ASSERT_EQ(error.arguments().size(), 1u);
+            EXPECT_NE(error.arguments()[0].find(c.detail), std::string::npos) << message;
             EXPECT_NE(message.find(c.detail), std::string::npos) << message;
             EXPECT_EQ(message.find(apiKey), std::string::npos) << message;
         }

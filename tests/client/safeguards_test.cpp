@@ -50,7 +50,8 @@ TEST_P(ConnectionLostAfterTheBody, OnlyTheTransferIsNeverSentAgain)
     } else {
         expectError<TransportError>([&] { send(paths); },
                                     "The connection to the server failed: it closed before the server answered. The "
-                                    "request was not sent again, since the server may already have carried it out.");
+                                    "request was not sent again, since the server may already have carried it out.",
+                                    ErrorKind::ClosedBeforeAnswer);
     }
 
     std::size_t arrived = 0;

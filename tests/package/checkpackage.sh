@@ -38,6 +38,23 @@ metadata)
   # The installed tree as a whole: the launchable names a desktop file that is there.
   appstreamcli validate-tree --no-net --explain "$PACKAGE_ROOT"
   appstreamcli validate --no-net --explain "$SCREENSHOT_METAINFO"
+  # Each language the programs speak, in each entry the desktop and the software centres show.
+  share=$PACKAGE_ROOT/usr/share
+  for language in $LANGUAGES; do
+    for entry in "applications/$DESKTOP_ID.desktop GenericName Comment Keywords" \
+      "applications/$DESKTOP_ID.Share.desktop Name GenericName Comment" \
+      "kio/servicemenus/$DESKTOP_ID.Share.desktop Name" \
+      "nemo/actions/$DESKTOP_ID.Share.nemo_action Name Comment"; do
+      read -r file keys <<<"$entry"
+      for key in $keys; do
+        grep -q "^$key\[$language\]=" "$share/$file" || fail "$file has no $key[$language]"
+      done
+    done
+    for element in summary p; do
+      grep -q "<$element xml:lang=\"$language\">" "$share/metainfo/$DESKTOP_ID.metainfo.xml" ||
+        fail "the metainfo has no <$element> in $language"
+    done
+  done
   # The release notes must name the version that is packaged, or the entry for it was forgotten.
   changelogVersion=$(zcat "$PACKAGE_ROOT/usr/share/doc/quillane/changelog.gz" | dpkg-parsechangelog -l - -S Version)
   [ "$changelogVersion" = "$PACKAGE_VERSION" ] ||

@@ -147,6 +147,23 @@ class NautilusExtension(Fixture):
                 self.assertEqual(self.program.started(), expected)
 
 
+    def test_the_menu_item_speaks_the_desktops_language(self):
+        provider = load_menu_provider()
+        selection = [SelectedFile(Gio.File.new_for_path(str(self.report)))]
+        cases = [
+            ("de", "Mit Quillane senden"),
+            ("pt_BR", "Enviar com Quillane"),
+            ("sv:ja", "Quillane \u3067\u9001\u4FE1"),
+            ("en_GB:de", LABEL),
+            ("", LABEL),
+        ]
+        self.addCleanup(os.environ.update, {"LANGUAGE": os.environ.get("LANGUAGE", "")})
+        for language, label in cases:
+            with self.subTest(language):
+                os.environ["LANGUAGE"] = language
+                self.assertEqual(provider.get_file_items(selection)[0].props.label, label)
+
+
 class NemoAction(unittest.TestCase):
     def test_keys(self):
         keys = key_file(INTEGRATIONS / "nemo" / f"{APP_ID}.Share.nemo_action")

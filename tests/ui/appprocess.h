@@ -12,7 +12,8 @@ namespace quillane::test {
 // no program behind; destroying it kills a program that is still running.
 class AppProcess {
 public:
-    explicit AppProcess(const QString& program, const QStringList& arguments = {});
+    // environment: "NAME=value" entries that replace the inherited ones, such as another locale.
+    explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& environment = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

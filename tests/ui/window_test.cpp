@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -185,6 +186,40 @@ TEST_F(WindowTest, EveryControlWhereTheLayoutPutsIt)
         }
     }
     EXPECT_EQ(find<QLabel>("dropLabel")->alignment(), Qt::AlignCenter);
+}
+
+// A right-to-left language mirrors the window as a layout would: each frame from the other side, and the
+// texts start at their frames' right edges, so a caption that shares its row keeps clear of the other.
+TEST(WindowRightToLeft, FramesAreMirroredAndTextsStartOnTheRight)
+{
+    // As a translation into such a language sets it; the other tests' windows are left to right.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    test::MemorySettings settings;
+    const auto controller = std::make_unique<MainWindowController>(settings);
+    const QWidget* window = controller->window();
+    const struct {
+        const char* name;
+        QRect frame; // the left-to-right frame, mirrored
+    } mirrored[] = {
+        {"keyCaption", {560 - 18 - 524, 74, 524, 18}},
+        {"passwordField", {560 - 16 - 420, 384, 420, 24}},
+        {"daysCaption", {560 - 446 - 110, 364, 110, 18}},
+        {"daysField", {560 - 446 - 98, 384, 98, 24}},
+        {"resultField", {560 - 16 - 440, 512, 440, 24}},
+        {"copyButton", {560 - 462 - 82, 510, 82, 28}},
+        {"dropLabel", {0, 44, 528, 28}},
+    };
+    for (const auto& m : mirrored) {
+        const auto* widget = window->findChild<QWidget*>(QLatin1String(m.name));
+        ASSERT_NE(widget, nullptr) << m.name;
+        EXPECT_EQ(widget->geometry(), m.frame) << m.name;
+    }
+    for (const char* name : {"keyCaption", "passwordCaption", "daysCaption", "statusLabel"}) {
+        const auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight) << name;
+    }
 }
 
 TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)

@@ -6,6 +6,32 @@ the app runs inside the file manager, and building the menu reads nothing but th
 
 from gi.repository import GLib, GObject, Nautilus
 
+ENGLISH = ("Send with Quillane", "Send the selected files securely and get a link to share")
+# The item's label and tip in the languages the app speaks, as its desktop entries word them.
+TRANSLATIONS = {
+    "de": ('Mit Quillane senden', 'Die ausgewählten Dateien sicher senden und einen Link zum Teilen erhalten'),
+    "es": ('Enviar con Quillane', 'Enviar los archivos seleccionados de forma segura y obtener un enlace para compartir'),
+    "fr": ('Envoyer avec Quillane', 'Envoyer les fichiers sélectionnés en toute sécurité et obtenir un lien à partager'),
+    "it": ('Invia con Quillane', 'Invia i file selezionati in modo sicuro e ottieni un link da condividere'),
+    "ja": ('Quillane で送信', '選択したファイルを安全に送信し、共有用のリンクを取得'),
+    "nl": ('Versturen met Quillane', 'Verstuur de geselecteerde bestanden veilig en krijg een link om te delen'),
+    "pl": ('Wyślij przez Quillane', 'Wyślij zaznaczone pliki bezpiecznie i uzyskaj link do udostępnienia'),
+    "pt_BR": ('Enviar com Quillane', 'Envie os arquivos selecionados com segurança e obtenha um link para compartilhar'),
+    "zh_CN": ('使用 Quillane 发送', '安全发送所选文件并获取分享链接'),
+}
+
+
+def words():
+    """The label and tip in the user's language: the first of the desktop's languages that has them (English
+    and C stop the search, as they do for the desktop's own texts)."""
+    for name in GLib.get_language_names():
+        language = name.split(".")[0].split("@")[0]
+        if language == "C" or language.startswith("en"):
+            break
+        if language in TRANSLATIONS:
+            return TRANSLATIONS[language]
+    return ENGLISH
+
 
 class SendWithQuillane(GObject.GObject, Nautilus.MenuProvider):
     def get_file_items(self, *arguments):
@@ -18,12 +44,8 @@ class SendWithQuillane(GObject.GObject, Nautilus.MenuProvider):
         # A path where there is one (also for a remote folder that GVfs mounts); else the URI, which the
         # window names as not a file on this computer.
         items = [file.get_location().get_path() or file.get_uri() for file in files]
-        item = Nautilus.MenuItem(
-            name="Quillane::SendWith",
-            label="Send with Quillane",
-            tip="Send the selected files securely and get a link to share",
-            icon="com.quillane.Quillane",
-        )
+        label, tip = words()
+        item = Nautilus.MenuItem(name="Quillane::SendWith", label=label, tip=tip, icon="com.quillane.Quillane")
         item.connect("activate", self._send, items)
         return [item]
 

@@ -10,10 +10,13 @@
 //                 title the window system shows for mainWindow
 //   grab PATH     saves a picture of the window to PATH (PNG)
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
+//   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
+//                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
 //   close         closes the window as its title bar's close button does
 // "ready" is printed once the window is on screen.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGenericPlugin>
@@ -24,6 +27,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -85,6 +89,47 @@ private:
         }
     }
 
+    // Where a label paints its text, in the window's coordinates, as its alignment puts it.
+    static QRect textRect(const QLabel* label)
+    {
+        const QSize size(label->fontMetrics().horizontalAdvance(label->text()), label->fontMetrics().height());
+        const QRect inside = label->contentsRect();
+        const QRect painted = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, inside);
+        return QRect(label->mapTo(label->window(), painted.topLeft()), painted.size());
+    }
+
+    static QByteArray cutTexts(QWidget* window)
+    {
+        QStringList cut;
+        const auto tooWide = [&](const QString& name, int needed, int room) {
+            if (needed > room)
+                cut.append(QStringLiteral("%1 %2>%3").arg(name).arg(needed).arg(room));
+        };
+        const QList<QLabel*> labels = window->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            // The status line elides what does not fit by design; its own texts must fit (below).
+            if (label->text().isEmpty() || label->objectName() == QLatin1String("statusLabel"))
+                continue;
+            tooWide(label->objectName(), label->fontMetrics().horizontalAdvance(label->text()),
+                    label->contentsRect().width());
+            for (const QLabel* other : labels) {
+                if (other != label && !other->text().isEmpty() && other->parentWidget() == label->parentWidget() &&
+                    label->objectName() < other->objectName() && textRect(label).intersects(textRect(other)))
+                    cut.append(label->objectName() + QStringLiteral(" runs into ") + other->objectName());
+            }
+        }
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            tooWide(button->objectName(), button->sizeHint().width(), button->width());
+        if (const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"))) {
+            for (const char* text : {"Done. Your secure link:", "Sent. Secure link (also emailed):"}) {
+                tooWide(QStringLiteral("statusLabel \"%1\"").arg(QString::fromUtf8(text)),
+                        status->fontMetrics().horizontalAdvance(QCoreApplication::translate("Window", text)),
+                        status->contentsRect().width());
+            }
+        }
+        return cut.isEmpty() ? QByteArray("none") : cut.join(QStringLiteral("; ")).toUtf8();
+    }
+
     void run(const QByteArray& line)
     {
         QWidget* window = mainWindow();
@@ -139,6 +184,8 @@ private:
                 answer("error no text: " + line);
         } else if (line.startsWith("grab ")) {
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
+        } else if (line == "cut") {
+            answer(cutTexts(window));
         } else if (line == "desktopentry") {
             answer(QGuiApplication::desktopFileName().toUtf8());
         } else if (line == "close") {

@@ -1,17 +1,89 @@
 // The error types of the transfer client: one per kind of failure, each with a sentence for the user.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quillane {
 
-// Every failure meant for the user: message() is the sentence to show as it stands. A front end catches
-// this one type; the subtypes say what kind of failure it was.
+// Which sentence an error says, so that a front end can say it in the user's language: each kind has one
+// English wording (wordingOf), with %1, %2 where its arguments go.
+enum class ErrorKind {
+    Verbatim, // words to show as they came: the service's own message, or a sentence of no kind below
+    Stopped,
+    NoFiles,
+    FileChanged,      // the file's name
+    CannotOpen,       // the file's name, the system's reason
+    CannotRead,       // the file's name, the system's reason
+    NotRegular,       // the file's name
+    ConnectionFailed, // the network library's own words
+    ClosedBeforeAnswer,
+    NetworkNotStarted,
+    NetworkSafeguard, // the network library's own words
+    KeyNotAccepted,
+    KeyBadCharacters,
+    InvalidServer,
+    HttpsRequired,
+    NoLink,
+    HttpStatus, // the status code
+    AnswerTooLarge,
+    Sha256Missing,
+    Sha256Failed,
+};
+
+// Every kind, in the order above.
+inline constexpr ErrorKind errorKinds[] = {
+    ErrorKind::Verbatim,
+    ErrorKind::Stopped,
+    ErrorKind::NoFiles,
+    ErrorKind::FileChanged,
+    ErrorKind::CannotOpen,
+    ErrorKind::CannotRead,
+    ErrorKind::NotRegular,
+    ErrorKind::ConnectionFailed,
+    ErrorKind::ClosedBeforeAnswer,
+    ErrorKind::NetworkNotStarted,
+    ErrorKind::NetworkSafeguard,
+    ErrorKind::KeyNotAccepted,
+    ErrorKind::KeyBadCharacters,
+    ErrorKind::InvalidServer,
+    ErrorKind::HttpsRequired,
+    ErrorKind::NoLink,
+    ErrorKind::HttpStatus,
+    ErrorKind::AnswerTooLarge,
+    ErrorKind::Sha256Missing,
+    ErrorKind::Sha256Failed,
+};
+
+// The English wording of a kind ("Could not open “%1”: %2"); "%1" for Verbatim. Front ends look the
+// wordings up, as written, in the translations' "Failure" context.
+const char* wordingOf(ErrorKind kind);
+
+// The wording with each %1 to %9 replaced by the argument of that number, in one pass: an argument that
+// holds "%2" stays as it is. A placeholder without an argument stays too.
+std::string filledIn(const std::string& wording, const std::vector<std::string>& arguments);
+
+// Every failure meant for the user: message() is the sentence to show as it stands, in English; kind()
+// and arguments() say the same for a front end that speaks the user's language. A front end catches this
+// one type; the subtypes say what kind of failure it was.
 class QuillaneError : public std::runtime_error {
 public:
-    explicit QuillaneError(const std::string& message) : std::runtime_error(message) {}
+    // The kind's wording with the arguments, in the order of its placeholders.
+    QuillaneError(ErrorKind kind, std::vector<std::string> arguments);
+    // A sentence given whole. One that a wording makes with some arguments carries that kind and those
+    // arguments; any other is Verbatim, with the sentence as its one argument.
+    explicit QuillaneError(const std::string& message);
+
     std::string message() const { return what(); }
+    ErrorKind kind() const { return m_kind; }
+    const std::vector<std::string>& arguments() const { return *m_arguments; }
+
+private:
+    ErrorKind m_kind;
+    // Shared, so that copying the error, as throwing may, cannot fail.
+    std::shared_ptr<const std::vector<std::string>> m_arguments;
 };
 
 // The network failed before a complete HTTP answer arrived: no connection, time-out, TLS failure.
@@ -42,7 +114,7 @@ public:
 // The send was stopped through its stop token.
 class CancelledError : public QuillaneError {
 public:
-    CancelledError() : QuillaneError("The send was stopped.") {}
+    CancelledError() : QuillaneError(ErrorKind::Stopped, {}) {}
 };
 
 } // namespace quillane

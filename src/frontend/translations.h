@@ -1,0 +1,38 @@
+// The user's language: the translations both front ends install, and the contexts their texts are
+// translated in.
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+
+namespace quillane::frontend {
+
+// The contexts of the texts, as Qt Linguist groups them. A text that both front ends show is in the
+// same context in both, so it is translated once.
+struct Window {
+    Q_DECLARE_TR_FUNCTIONS(Window)
+};
+struct Progress {
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+};
+struct Failure {
+    Q_DECLARE_TR_FUNCTIONS(Failure)
+};
+struct Command {
+    Q_DECLARE_TR_FUNCTIONS(Command)
+};
+
+// Where the texts are shown. A window shows Qt's own texts too (the file chooser's, the standard
+// buttons'); a terminal shows the texts in the locale's character set, so they are translated only where
+// that is UTF-8: elsewhere the command writes plain ASCII, and so its English.
+enum class Shown { InWindow, OnTerminal };
+
+// Installs on the application the translation into the first of the locale's UI languages (from
+// LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that has one. The C locale shows the texts as they are written,
+// and so does English where it comes first. Replaces what an earlier call installed. Returns the
+// language installed ("de", "pt_BR"), or an empty string when none was. Call on the main thread, once
+// the application object exists.
+QString installTranslations(Shown shown, const QLocale& locale = QLocale::system());
+
+} // namespace quillane::frontend

@@ -1,0 +1,112 @@
+// The user's language: which translation a locale installs, real plural forms, and the client's sentences
+// in every language the build embeds.
+#include "client/errors.h"
+#include "frontend/sendrules.h"
+#include "frontend/translations.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace quillane::frontend {
+namespace {
+
+class Translations : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "frontend_tests";
+        static char* argv[] = {name, nullptr};
+        s_app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    static void TearDownTestSuite() { s_app.reset(); }
+    void TearDown() override { installTranslations(Shown::InWindow, QLocale::c()); }
+
+    static std::unique_ptr<QCoreApplication> s_app;
+};
+
+std::unique_ptr<QCoreApplication> Translations::s_app;
+
+TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
+{
+    const struct {
+        const char* locale;
+        const char* installed;
+    } cases[] = {
+        {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
+        {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
+        {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),
+                  QString::fromLatin1(c.installed))
+            << c.locale;
+}
+
+// Qt's own words (the chooser's, the standard buttons') follow a window's language, and only a window's.
+TEST_F(Translations, QtsOwnTextsComeWithAWindowsLanguage)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    installTranslations(Shown::InWindow, QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(cancel(), QStringLiteral("Abbrechen"));
+    installTranslations(Shown::OnTerminal, QLocale(QStringLiteral("de_DE")));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+    installTranslations(Shown::InWindow, QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
+TEST_F(Translations, PluralsAreTheLanguagesOwn)
+{
+    const auto files = [](int n) {
+        return Window::tr("%n files ready — %1, …", nullptr, n).arg(QStringLiteral("a.pdf"));
+    };
+    const struct {
+        const char* locale;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"pl_PL", 2, "2 pliki gotowe – a.pdf, …"},
+        {"pl_PL", 5, "5 plików gotowych – a.pdf, …"},
+        {"pl_PL", 22, "22 pliki gotowe – a.pdf, …"},
+        {"pl_PL", 112, "112 plików gotowych – a.pdf, …"},
+        {"fr_FR", 2, "2 fichiers prêts – a.pdf, …"},
+        {"de_DE", 3, "3 Dateien bereit – a.pdf, …"},
+        {"ja_JP", 3, "3 個のファイルの準備完了：a.pdf ほか"},
+        {"C", 3, "3 files ready — a.pdf, …"},
+    };
+    for (const auto& c : cases) {
+        installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(files(c.count), QString::fromUtf8(c.text)) << c.locale << " " << c.count;
+    }
+}
+
+// Each of the client's sentences is said in each language: a wording the front ends looked up under
+// another context, or left untranslated, would stay English.
+TEST_F(Translations, EveryClientSentenceIsTranslated)
+{
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
+        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
+                  QString::fromLatin1(language));
+        for (const ErrorKind kind : errorKinds) {
+            if (kind == ErrorKind::Verbatim)
+                continue;
+            const QuillaneError error(kind, {"a.pdf", "Permission denied"});
+            const QString sentence = sentenceOf(error);
+            EXPECT_NE(sentence, QString::fromStdString(error.message())) << language << ": " << error.message();
+            // The arguments are in it as they came.
+            if (error.message().find("a.pdf") != std::string::npos) {
+                EXPECT_TRUE(sentence.contains(QLatin1String("a.pdf"))) << language << ": " << sentence.toStdString();
+            }
+        }
+        // The service's own words stay as they came.
+        EXPECT_EQ(sentenceOf(QuillaneError(ErrorKind::Verbatim, {"Quota exceeded."})),
+                  QStringLiteral("Quota exceeded."));
+    }
+    installTranslations(Shown::InWindow, QLocale::c());
+    const FileError error(ErrorKind::CannotOpen, {"a.pdf", "Permission denied"});
+    EXPECT_EQ(sentenceOf(error).toStdString(), error.message()) << "English is the client's own sentence";
+}
+
+} // namespace
+} // namespace quillane::frontend

@@ -8,7 +8,9 @@
 #include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
+#include <thread>
 
 namespace quillane {
 
@@ -36,6 +38,9 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
 
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The window's first controls need the font database, and reading it (fontconfig's files, every font
+    // installed) is the largest part of the start: another thread reads it while the keychain is asked.
+    const std::jthread fonts([] { (void)QFontDatabase::families(); });
     nameApplication();
 
     AppDelegate delegate;

@@ -1,7 +1,6 @@
 // Start-up of the one window.
 #include "ui/appdelegate.h"
 
-#include "client/networking.h"
 #include "client/processprotection.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
@@ -33,8 +32,7 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
 {
     // Before anything reads the API key into memory.
     protectProcessMemory();
-    // Once, before any thread exists.
-    initializeNetworking();
+    // Networking (libcurl) starts with the first send's client, not here: the window shows without it.
 
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

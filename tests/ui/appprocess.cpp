@@ -7,9 +7,11 @@
 
 namespace quillane::test {
 
-AppProcess::AppProcess(const QString& program, const QStringList& arguments)
+AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& dropped)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : dropped)
+        environment.remove(name);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver"));

@@ -654,12 +654,12 @@ int usage()
 {
     std::cerr << "Usage: quillane-bench --work DIR [--quick] [--pairs N] [--size-mib N] [--big-mib N]\n"
                  "                      [--small-files N,N,...] [--send-command PATH] [--devserver PATH]\n"
-                 "                      [--only GROUP,...] [--vs-app PATH]\n"
+                 "                      [--only GROUP,...] [--app PATH] [--vs-app PATH]\n"
                  "Makes its data files in DIR (1 + 4 GiB, and 1 GiB more for the devserver) and removes them.\n"
                  "--quick: 3 pairs per timed row instead of 7. --send-command: the quillane-send program, for\n"
                  "its row; without it the row says it was skipped. --only: some groups of rows, of send,\n"
-                 "two-cpus, devserver, command, big, small, window. --vs-app: another build of the app, timed\n"
-                 "in turn with this one in the window rows, for what a change gained.\n";
+                 "two-cpus, devserver, command, big, small, window. --app: the app the window rows time (by\n"
+                 "default this build's); --vs-app: another build of it, timed in turn, for what a change gained.\n";
     return 2;
 }
 
@@ -694,6 +694,8 @@ int main(int argc, char** argv)
                     settings.smallCounts.push_back(std::stoi(item));
             } else if (args[i] == "--send-command") {
                 settings.sendCommand = value();
+            } else if (args[i] == "--app") {
+                settings.app = value();
             } else if (args[i] == "--vs-app") {
                 settings.versusApp = value();
             } else if (args[i] == "--devserver") {

@@ -539,11 +539,17 @@ void Bench::windowRows(std::vector<Row>& rows)
     for (int i = 0; i < pairs; ++i) {
         if (i % 5 == 0)
             std::cerr << "  pair " << i + 1 << "/" << pairs << "\n";
+        // The two builds swap places every pair: a start right after another app's is a little slower.
+        const bool otherFirst = versus && i % 2 == 1;
+        std::optional<WindowStart> others;
+        if (otherFirst)
+            others = start(other);
         const WindowStart ours = start(app);
-        if (versus) {
-            const WindowStart others = start(other);
-            otherMs.push_back(others.seconds * 1000);
-            otherLibraries.push_back(others.sharedLibraries);
+        if (versus && !otherFirst)
+            others = start(other);
+        if (others) {
+            otherMs.push_back(others->seconds * 1000);
+            otherLibraries.push_back(others->sharedLibraries);
         }
         const WindowStart theirs = start(minimal);
         if (theirs.width != ours.width || theirs.height != ours.height)

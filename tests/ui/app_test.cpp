@@ -64,10 +64,11 @@ TEST(App, StartsWithTheStoredSettingsAndLeavesNetworkingToTheFirstSend)
     SystemSettings().setApiKey(key);
     SystemSettings().setServer(QString::fromStdString(server.baseUrl()));
 
+    // Empty, as if unset: no desktop that would make QtKeychain keep the key elsewhere.
     AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {},
-                   {QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("DESKTOP_SESSION"),
-                    QStringLiteral("GNOME_DESKTOP_SESSION_ID"), QStringLiteral("KDE_FULL_SESSION"),
-                    QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("QTKEYCHAIN_BACKEND")});
+                   {QStringLiteral("XDG_CURRENT_DESKTOP="), QStringLiteral("DESKTOP_SESSION="),
+                    QStringLiteral("GNOME_DESKTOP_SESSION_ID="), QStringLiteral("KDE_FULL_SESSION="),
+                    QStringLiteral("KDE_SESSION_VERSION="), QStringLiteral("QTKEYCHAIN_BACKEND=")});
     ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
     EXPECT_EQ(app.command(QStringLiteral("text keyField")), key);
     EXPECT_EQ(app.command(QStringLiteral("text serverField")).toStdString(), server.baseUrl());

@@ -7,11 +7,11 @@
 
 namespace quillane::test {
 
-AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& dropped)
+AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& given)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : dropped)
-        environment.remove(name);
+    for (const QString& entry : given)
+        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver"));

@@ -12,8 +12,8 @@ namespace quillane::test {
 // no program behind; destroying it kills a program that is still running.
 class AppProcess {
 public:
-    // dropped: variables of this process's environment that the program does not get.
-    explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& dropped = {});
+    // environment: "NAME=value" entries that replace the inherited ones, such as another locale.
+    explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& environment = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

@@ -36,6 +36,7 @@ struct Settings {
     fs::path app = QUILLANE_APP_PROGRAM;
     fs::path minimalWindow = QUILLANE_MINIMAL_WINDOW_PROGRAM;
     fs::path sendCommand; // quillane-send; its row is left out when empty
+    fs::path versusApp;   // another build of the app, timed beside this one in the window rows
     fs::path work;
     std::int64_t sizeMib = 1024;
     std::int64_t bigMib = 4096;
@@ -528,13 +529,28 @@ void Bench::windowRows(std::vector<Row>& rows)
     const std::vector<std::string> minimal{m_settings.minimalWindow.string(), std::to_string(appFirst.width),
                                            std::to_string(appFirst.height)};
     start(minimal);
+    const std::vector<std::string> other{m_settings.versusApp.string()};
+    const bool versus = !m_settings.versusApp.empty();
+    if (versus)
+        start(other);
     // A start is some 50 ms, so three times the pairs of the other rows.
     const int pairs = m_settings.pairs * 3;
-    std::vector<double> appMs, minimalMs, appLibraries, minimalLibraries;
+    std::vector<double> appMs, minimalMs, appLibraries, minimalLibraries, otherMs, otherLibraries;
     for (int i = 0; i < pairs; ++i) {
         if (i % 5 == 0)
             std::cerr << "  pair " << i + 1 << "/" << pairs << "\n";
+        // The two builds swap places every pair: a start right after another app's is a little slower.
+        const bool otherFirst = versus && i % 2 == 1;
+        std::optional<WindowStart> others;
+        if (otherFirst)
+            others = start(other);
         const WindowStart ours = start(app);
+        if (versus && !otherFirst)
+            others = start(other);
+        if (others) {
+            otherMs.push_back(others->seconds * 1000);
+            otherLibraries.push_back(others->sharedLibraries);
+        }
         const WindowStart theirs = start(minimal);
         if (theirs.width != ours.width || theirs.height != ours.height)
             throw std::runtime_error("the minimal window's size is not the app's");
@@ -552,6 +568,12 @@ void Bench::windowRows(std::vector<Row>& rows)
     rows.push_back({"shared libraries mapped once the window is mapped, the same runs", shown(appLibraries, "%.0f"),
                     "minimal window: " + shown(minimalLibraries, "%.0f"),
                     shown(ratios(appLibraries, minimalLibraries), "%.2f"), "-", "-"});
+    if (versus)
+        rows.push_back({"exec to window mapped against another build of the app, the same runs",
+                        shown(appMs, "%.1f", " ms"),
+                        m_settings.versusApp.string() + ": " + shown(otherMs, "%.1f", " ms") + ", " +
+                            shown(otherLibraries, "%.0f") + " shared libraries",
+                        shown(ratios(appMs, otherMs), "%.2f"), "-", "-"});
 }
 
 std::vector<Row> Bench::runAll()
@@ -638,11 +660,12 @@ int usage()
 {
     std::cerr << "Usage: quillane-bench --work DIR [--quick] [--pairs N] [--size-mib N] [--big-mib N]\n"
                  "                      [--small-files N,N,...] [--send-command PATH] [--devserver PATH]\n"
-                 "                      [--only GROUP,...]\n"
+                 "                      [--only GROUP,...] [--app PATH] [--vs-app PATH]\n"
                  "Makes its data files in DIR (1 + 4 GiB, and 1 GiB more for the devserver) and removes them.\n"
                  "--quick: 3 pairs per timed row instead of 7. --send-command: the quillane-send program, for\n"
                  "its row; without it the row says it was skipped. --only: some groups of rows, of send,\n"
-                 "two-cpus, devserver, command, big, small, window.\n";
+                 "two-cpus, devserver, command, big, small, window. --app: the app the window rows time (by\n"
+                 "default this build's); --vs-app: another build of it, timed in turn, for what a change gained.\n";
     return 2;
 }
 
@@ -677,6 +700,10 @@ int main(int argc, char** argv)
                     settings.smallCounts.push_back(std::stoi(item));
             } else if (args[i] == "--send-command") {
                 settings.sendCommand = value();
+            } else if (args[i] == "--app") {
+                settings.app = value();
+            } else if (args[i] == "--vs-app") {
+                settings.versusApp = value();
             } else if (args[i] == "--devserver") {
                 settings.devserver = value();
             } else if (args[i] == "--only") {

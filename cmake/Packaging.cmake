@@ -38,11 +38,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(QUILLANE_PACKAGE_FILE ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# dpkg-shlibdeps finds the libraries the binaries link. Two are loaded at run time where it cannot see
-# them: QtKeychain opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
+# dpkg-shlibdeps finds the libraries the binaries link. Three are loaded at run time where it cannot see
+# them: the client opens libcurl when it first sends (7.84 or later, whose start is thread-safe), QtKeychain
+# opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
 # The system's CA store is read by libcurl for every https:// send; libcurl only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsecret-1-0, libqt6svg6, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.84.0), libsecret-1-0, libqt6svg6, ca-certificates")
 # A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5). Qt's Wayland
 # platform, so the window runs natively in a Wayland session rather than through X11. Qt's own texts in the
 # user's language (the file chooser's, the buttons'), beside the app's, which are built in.

@@ -1,12 +1,12 @@
 // The chunk buffers, and reading a chunk while hashing it.
 #include "client/chunk.h"
 
+#include "client/cpus.h"
 #include "client/sha256.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <new>
-#include <thread>
 #include <unistd.h>
 
 namespace quillane {
@@ -42,7 +42,7 @@ ChunkBuffers::ChunkBuffers(std::size_t chunkSize, std::size_t hashers) : m_chunk
 
 std::size_t ChunkBuffers::defaultHashers()
 {
-    return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+    return std::min<std::size_t>(usableCpus(), 4);
 }
 
 Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256)

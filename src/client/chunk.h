@@ -63,7 +63,8 @@ public:
     std::size_t count() const { return m_buffers.size(); }
     std::size_t hashers() const { return m_buffers.size() - 2; }
 
-    // One per core, up to 4: beyond that the one thread reading is the limit.
+    // One per CPU this process may use (its affinity and CPU quota), up to 4: beyond that the one thread
+    // reading is the limit. One on a single CPU.
     static std::size_t defaultHashers();
 
 private:

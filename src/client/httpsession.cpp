@@ -1,13 +1,13 @@
 // One kept-alive HTTP(S) connection over libcurl.
 #include "client/httpsession.h"
 
+#include "client/curlapi.h"
 #include "client/errors.h"
 #include "client/networking.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <curl/curl.h>
 #include <mutex>
 
 namespace quillane {
@@ -17,8 +17,8 @@ namespace {
 // Takes the easy handle out of the multi handle on every way out of a request.
 struct Attached {
     CURLM* multi;
-    CURL* curl;
-    ~Attached() { curl_multi_remove_handle(multi, curl); }
+    CURL* handle;
+    ~Attached() { curl().multiRemoveHandle(multi, handle); }
 };
 
 } // namespace
@@ -52,23 +52,23 @@ void initializeNetworking()
     static std::once_flag once;
     std::call_once(once, [] {
         std::signal(SIGPIPE, SIG_IGN);
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        (void)curl(); // loads and initialises libcurl
     });
 }
 
-void HttpSession::CurlDeleter::operator()(void* curl) const
+void HttpSession::CurlDeleter::operator()(void* handle) const
 {
-    curl_easy_cleanup(curl);
+    curl().easyCleanup(handle);
 }
 
 void HttpSession::MultiDeleter::operator()(void* multi) const
 {
-    curl_multi_cleanup(multi);
+    curl().multiCleanup(multi);
 }
 
 void HttpSession::ListDeleter::operator()(curl_slist* list) const
 {
-    curl_slist_free_all(list);
+    curl().slistFreeAll(list);
 }
 
 HttpSession::HttpSession(const std::string& bearerToken, const std::string& userAgent, std::stop_token stop)
@@ -77,40 +77,40 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
 {
     static_assert(sizeof(m_error) >= CURL_ERROR_SIZE);
     initializeNetworking();
-    m_curl.reset(curl_easy_init());
-    m_multi.reset(curl_multi_init());
+    m_curl.reset(curl().easyInit());
+    m_multi.reset(curl().multiInit());
     if (!m_curl || !m_multi)
         throw TransportError("The network library could not be started.");
-    CURL* curl = m_curl.get();
+    CURL* handle = m_curl.get();
     // What keeps the key safe must take effect: a libcurl that refuses one of these is not used.
     const auto require = [](CURLcode result) {
         if (result != CURLE_OK)
             throw TransportError(std::string("The network library lacks a needed safeguard: ") +
-                                 curl_easy_strerror(result));
+                                 curl().easyStrerror(result));
     };
-    require(curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https"));
-    require(curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L));
-    require(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L));
-    require(curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L));
+    require(curl().easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"));
+    require(curl().easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L));
+    require(curl().easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L));
+    require(curl().easySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L));
     // A proxy named in the environment must not see plain-http requests to this machine, which carry
     // the key in clear; https through a proxy stays a tunnel and is left to the environment.
-    require(curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1"));
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, m_error);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    require(curl().easySetopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1"));
+    curl().easySetopt(handle, CURLOPT_ERRORBUFFER, m_error);
+    curl().easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
     // Stopping mid-lookup must not wait for the resolver thread: quitting the app waits for the stop.
-    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 60L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 3600L);
-    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl().easySetopt(handle, CURLOPT_QUICK_EXIT, 1L);
+    curl().easySetopt(handle, CURLOPT_CONNECTTIMEOUT, 60L);
+    curl().easySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easySetopt(handle, CURLOPT_LOW_SPEED_TIME, 60L);
+    curl().easySetopt(handle, CURLOPT_TIMEOUT, 3600L);
+    curl().easySetopt(handle, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl().easySetopt(handle, CURLOPT_WRITEFUNCTION, &HttpSession::onAnswerBytes);
+    curl().easySetopt(handle, CURLOPT_WRITEDATA, this);
     // Also keeps curl from its default reader, stdin, should a body ever be given as a null buffer.
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &BodyReader::read);
-    curl_easy_setopt(curl, CURLOPT_READDATA, this);
-    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, &BodyReader::seek);
-    curl_easy_setopt(curl, CURLOPT_SEEKDATA, this);
+    curl().easySetopt(handle, CURLOPT_READFUNCTION, &BodyReader::read);
+    curl().easySetopt(handle, CURLOPT_READDATA, this);
+    curl().easySetopt(handle, CURLOPT_SEEKFUNCTION, &BodyReader::seek);
+    curl().easySetopt(handle, CURLOPT_SEEKDATA, this);
 }
 
 HttpSession::~HttpSession() = default;
@@ -124,9 +124,9 @@ HttpSession::HeaderList& HttpSession::headersFor(const char* contentType)
         const std::string type = std::string("Content-Type: ") + contentType;
         curl_slist* headers = nullptr;
         for (const char* line : {m_authorization.c_str(), type.c_str(), m_userAgent.c_str(), "Expect:"}) {
-            curl_slist* grown = curl_slist_append(headers, line);
+            curl_slist* grown = curl().slistAppend(headers, line);
             if (!grown) {
-                curl_slist_free_all(headers);
+                curl().slistFreeAll(headers);
                 throw std::bad_alloc();
             }
             headers = grown;
@@ -153,7 +153,7 @@ HttpResponse HttpSession::put(const std::string& url, std::span<const std::byte>
     // It grows only for a large chunk, so a send of many small files keeps the small one for its
     // transfer body, which it holds in memory at the same time as every file's manifest.
     if (body.size() >= largeUploadBuffer && !m_largeUploadBuffer) {
-        curl_easy_setopt(m_curl.get(), CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(largeUploadBuffer));
+        curl().easySetopt(m_curl.get(), CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(largeUploadBuffer));
         m_largeUploadBuffer = true;
     }
     return send("PUT", url, body, contentType, nullptr);
@@ -164,21 +164,21 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
 {
     if (m_stop.stop_requested())
         throw CancelledError();
-    CURL* curl = m_curl.get();
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
+    CURL* handle = m_curl.get();
+    curl().easySetopt(handle, CURLOPT_URL, url.c_str());
+    curl().easySetopt(handle, CURLOPT_POST, 1L);
+    curl().easySetopt(handle, CURLOPT_CUSTOMREQUEST, method); // nullptr restores plain POST
     // A body given as a buffer is simply sent again whenever libcurl resends the request: harmless for
     // the chunk calls, which only ask and store by digest. A body read through BodyReader is not.
     m_onceBody = once;
     m_onceSent = 0;
     m_resendRefused = false;
     if (!once)
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
+        curl().easySetopt(handle, CURLOPT_POSTFIELDS, body.empty() ? "" : static_cast<const void*>(body.data()));
     else
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, static_cast<const void*>(nullptr));
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(once ? once->size() : body.size()));
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headersFor(contentType).get());
+        curl().easySetopt(handle, CURLOPT_POSTFIELDS, static_cast<const void*>(nullptr));
+    curl().easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(once ? once->size() : body.size()));
+    curl().easySetopt(handle, CURLOPT_HTTPHEADER, headersFor(contentType).get());
 
     m_answer.clear();
     m_answerTooLarge = false;
@@ -197,35 +197,35 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
         throw TransportError("The connection to the server failed: it closed before the server answered. The "
                              "request was not sent again, since the server may already have carried it out.");
     if (result != CURLE_OK) {
-        const char* detail = m_error[0] != '\0' ? m_error : curl_easy_strerror(result);
+        const char* detail = m_error[0] != '\0' ? m_error : curl().easyStrerror(result);
         throw TransportError(std::string("The connection to the server failed: ") + detail);
     }
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    curl().easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
     return response;
 }
 
 int HttpSession::perform()
 {
     CURLM* multi = m_multi.get();
-    CURL* curl = m_curl.get();
-    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+    CURL* handle = m_curl.get();
+    if (curl().multiAddHandle(multi, handle) != CURLM_OK)
         return CURLE_OUT_OF_MEMORY;
-    const Attached attached{multi, curl};
+    const Attached attached{multi, handle};
     // Runs on the thread that requests the stop; waking a poll is safe from any thread.
-    const std::stop_callback wake(m_stop, [multi] { curl_multi_wakeup(multi); });
+    const std::stop_callback wake(m_stop, [multi] { curl().multiWakeup(multi); });
     for (;;) {
         int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
+        if (curl().multiPerform(multi, &running) != CURLM_OK)
             return CURLE_OUT_OF_MEMORY;
         if (running == 0)
             break;
         if (m_stop.stop_requested())
             return CURLE_ABORTED_BY_CALLBACK;
-        if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
+        if (curl().multiPoll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK)
             return CURLE_OUT_OF_MEMORY;
     }
     int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+    while (const CURLMsg* message = curl().multiInfoRead(multi, &queued)) {
         if (message->msg == CURLMSG_DONE)
             return message->data.result;
     }

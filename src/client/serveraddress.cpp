@@ -1,11 +1,11 @@
 // Checks of the server address and the API key.
 #include "client/serveraddress.h"
 
+#include "client/curlapi.h"
 #include "client/errors.h"
 #include "client/text.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <memory>
 #include <string>
 #include <strings.h>
@@ -14,17 +14,17 @@ namespace quillane {
 namespace {
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { curl().urlCleanup(url); }
 };
 struct CurlTextDeleter {
-    void operator()(char* textPart) const { curl_free(textPart); }
+    void operator()(char* textPart) const { curl().free(textPart); }
 };
 using UrlPart = std::unique_ptr<char, CurlTextDeleter>;
 
 UrlPart urlPart(CURLU* url, CURLUPart which)
 {
     char* value = nullptr;
-    if (curl_url_get(url, which, &value, 0) != CURLUE_OK)
+    if (curl().urlGet(url, which, &value, 0) != CURLUE_OK)
         return nullptr;
     return UrlPart(value);
 }
@@ -49,7 +49,7 @@ bool isLoopbackHost(std::string host)
 void checkServerAddress(std::string_view server)
 {
     const ServerAddressError invalid(ErrorKind::InvalidServer, {});
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    std::unique_ptr<CURLU, UrlDeleter> url(curl().url());
     if (!url)
         throw std::bad_alloc();
     // Every request URL is the address followed by a path: after a "?" or "#" that path would land in
@@ -57,7 +57,7 @@ void checkServerAddress(std::string_view server)
     // anywhere else in a web address.
     // No default scheme: "example.com" without one is not taken for a web address.
     if (text::hasControlCharacter(server) || server.find_first_of("?#") != std::string_view::npos ||
-        curl_url_set(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
+        curl().urlSet(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
         throw invalid;
     const UrlPart scheme = urlPart(url.get(), CURLUPART_SCHEME);
     const UrlPart host = urlPart(url.get(), CURLUPART_HOST);

@@ -2,12 +2,10 @@
 #include "settings/store.h"
 
 #include "settings/brand.h"
+#include "settings/secretservice.h"
 
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QSettings>
 #include <QStringDecoder>
@@ -70,9 +68,78 @@ template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
     return {std::move(job), QKeychain::NoError, false};
 }
 
+secretservice::Attributes keyEntry()
+{
+    return {{QStringLiteral("user"), QString::fromLatin1(keyAccount)},
+            {QStringLiteral("server"), QString::fromLatin1(Brand::keychainService)}};
+}
+
+// The key's bytes as a key: strict decoding, so that any invalid sequence means the entry is not a key we wrote.
+// A leading U+FEFF is part of the key, not a byte-order mark to drop.
+KeyRead keyOf(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString key = decoder.decode(bytes);
+    return decoder.hasError() ? KeyRead{QString(), KeyProblem::Unreadable} : KeyRead{key, KeyProblem::None};
+}
+
+bool isKdeSession(const QByteArray& version)
+{
+    return version == "4" || version == "5" || version == "6";
+}
+
+// Whether QtKeychain keeps the key in the Secret Service here, through libsecret: on every desktop of a
+// freedesktop.org system but a KDE one, where it takes KWallet when that runs (the desktop told the way it tells
+// it), unless another backend is chosen through QTKEYCHAIN_BACKEND.
+bool keptInTheSecretService()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    const QByteArray chosen = qgetenv("QTKEYCHAIN_BACKEND");
+    if (!chosen.isEmpty() && chosen != "libsecret")
+        return false;
+    const QByteArray kdeVersion = qgetenv("KDE_SESSION_VERSION");
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    if (desktop == "GNOME" || desktop == "Unity" || desktop == "XFCE")
+        return true;
+    if (desktop == "KDE")
+        return !isKdeSession(kdeVersion);
+    const QByteArray session = qgetenv("DESKTOP_SESSION");
+    if (session == "kde4")
+        return false;
+    if (session == "kde")
+        return !isKdeSession(kdeVersion);
+    if (session == "gnome" || session.contains("xfce") || session == "xubuntu" ||
+        !qgetenv("GNOME_DESKTOP_SESSION_ID").isEmpty())
+        return true;
+    return qgetenv("KDE_FULL_SESSION").isEmpty() || !isKdeSession(kdeVersion);
+#else
+    return false;
+#endif
+}
+
 // The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
+// Where QtKeychain keeps it in the Secret Service, the plain cases (the key there, or no entry at all) are read
+// from there directly: the start then needs neither libsecret with its GLib libraries nor a second bus connection.
 KeyRead readKey(QKeychain::Error& error)
 {
+    error = QKeychain::NoError;
+    if (keptInTheSecretService()) {
+        using Outcome = secretservice::Lookup::Outcome;
+        // QtKeychain marks a key stored as text so.
+        const secretservice::Lookup found = secretservice::lookUpPassword(
+            keyEntry(), {{QStringLiteral("type"), QStringLiteral("plaintext")}}, QDeadlineTimer(keychainTimeoutMs));
+        switch (found.outcome) {
+        case Outcome::Found:
+            return keyOf(found.secret);
+        case Outcome::NothingStored:
+            return {QString(), KeyProblem::NotStored};
+        case Outcome::NoAnswer:
+            return {QString(), KeyProblem::NoAnswer};
+        case Outcome::Undecided:
+            break;
+        }
+    }
     const auto end =
         runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
     error = end.error;
@@ -80,12 +147,7 @@ KeyRead readKey(QKeychain::Error& error)
         return {QString(), KeyProblem::NoAnswer};
     if (!end.job)
         return {QString(), KeyProblem::Unreadable};
-    // Strict decoding: any invalid sequence means the entry is not a key we wrote. A leading U+FEFF is part of
-    // the key, not a byte-order mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString key = decoder.decode(end.job->binaryData());
-    return decoder.hasError() ? KeyRead{QString(), KeyProblem::Unreadable} : KeyRead{key, KeyProblem::None};
+    return keyOf(end.job->binaryData());
 }
 
 // What the Secret Service itself says of the key's entry, asked without any prompt: QtKeychain reads a locked
@@ -93,21 +155,13 @@ KeyRead readKey(QKeychain::Error& error)
 // any other failure.
 KeyProblem askSecretService()
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!QDBusConnection::sessionBus().isConnected())
         return KeyProblem::NoKeychain;
-    QDBusMessage search = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
     // Asking must not start a keychain that the one QtKeychain uses (KWallet, say) made no use of.
-    search.setAutoStartService(false);
-    using Attributes = QMap<QString, QString>; // a{ss}
-    qDBusRegisterMetaType<Attributes>();
-    search << QVariant::fromValue(Attributes{{QStringLiteral("user"), QString::fromLatin1(keyAccount)},
-                                             {QStringLiteral("server"), QString::fromLatin1(Brand::keychainService)}});
-    const QDBusMessage reply = bus.call(search, QDBus::Block, secretServiceTimeoutMs);
-    if (reply.type() == QDBusMessage::ErrorMessage) {
-        const QString name = reply.errorName();
+    const secretservice::Search search =
+        secretservice::searchItems(keyEntry(), QDeadlineTimer(secretServiceTimeoutMs), false);
+    if (!search.answered) {
+        const QString& name = search.error;
         if (name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
             name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner") ||
             name == QLatin1String("org.freedesktop.DBus.Error.Spawn.ServiceNotFound"))
@@ -117,14 +171,9 @@ KeyProblem askSecretService()
             return KeyProblem::NoAnswer;
         return KeyProblem::Unreadable;
     }
-    const QList<QVariant> found = reply.arguments();
-    if (found.size() != 2)
-        return KeyProblem::Unreadable;
-    const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(found[0]);
-    const auto locked = qdbus_cast<QList<QDBusObjectPath>>(found[1]);
-    if (unlocked.isEmpty() && !locked.isEmpty())
+    if (search.unlocked.isEmpty() && !search.locked.isEmpty())
         return KeyProblem::Locked;
-    return unlocked.isEmpty() ? KeyProblem::NotStored : KeyProblem::Unreadable;
+    return search.unlocked.isEmpty() ? KeyProblem::NotStored : KeyProblem::Unreadable;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // Start-up of the one window.
 #include "ui/appdelegate.h"
 
-#include "client/networking.h"
 #include "client/processprotection.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
@@ -9,7 +8,9 @@
 #include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QTimer>
+#include <thread>
 
 namespace quillane {
 
@@ -32,11 +33,13 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
 {
     // Before anything reads the API key into memory.
     protectProcessMemory();
-    // Once, before any thread exists.
-    initializeNetworking();
+    // Networking (libcurl) starts with the first send's client, not here: the window shows without it.
 
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // The window's first controls need the font database, and reading it (fontconfig's files, every font
+    // installed) is the largest part of the start: another thread reads it while the keychain is asked.
+    const std::jthread fonts([] { (void)QFontDatabase::families(); });
     nameApplication();
     // Before the window is built, so that it is built in the user's language.
     frontend::installTranslations(frontend::Shown::InWindow);

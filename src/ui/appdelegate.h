@@ -13,10 +13,11 @@ class AppDelegate;
 class MainWindowController;
 
 // The start of every program that opens the window (quillane, quillane-share, the screenshot tool): the
-// process's memory protected before any key is read, networking started before any thread, and a
-// QApplication that is given only the program's name, so that no argument is ever read as one of Qt's
-// options, named for its settings, the desktop and its windows, with its icon. launched runs once the
-// event loop does, with the one delegate; returns what the event loop ends with.
+// process's memory protected before any key is read, and a QApplication that is given only the program's
+// name, so that no argument is ever read as one of Qt's options, named for its settings, the desktop and its
+// windows, with its icon; the font database read on another thread meanwhile. launched runs once the event
+// loop does, with the one delegate; returns what the event loop ends with. Networking starts with the first
+// send.
 int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launched);
 
 // Lives as long as the process; owns the one window controller from launch to exit.

@@ -82,9 +82,14 @@ QString sentFiles(const QStringList& paths)
 } // namespace
 
 MainWindowController::MainWindowController(SettingsStore& settings, QObject* parent)
+    : MainWindowController(settings, settings.apiKey(), parent)
+{
+}
+
+MainWindowController::MainWindowController(SettingsStore& settings, const QString& storedKey, QObject* parent)
     : QObject(parent), m_settings(settings)
 {
-    m_ui.keyField->setText(m_settings.apiKey());
+    m_ui.keyField->setText(storedKey);
     m_ui.serverField->setText(m_settings.server());
 
     connect(m_ui.drop, &DropView::dropped, this, &MainWindowController::setPending);

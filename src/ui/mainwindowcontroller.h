@@ -78,6 +78,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The key is read before the window is built, while the font database the controls need is being read.
+    MainWindowController(SettingsStore& settings, const QString& storedKey, QObject* parent);
+
     // The drop zone's click.
     void chooseFiles();
     void showSucceeded(const QString& link);

@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
@@ -99,6 +100,13 @@ int hungKeychain(const QString& key)
     return 0;
 }
 
+// Whether QtKeychain's libsecret backend has been loaded into this process.
+bool libsecretLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,13 +133,18 @@ int main(int argc, char** argv)
         SystemSettings().setServer(fromHex(args[2]));
         return 0;
     }
+    if (role == QLatin1String("read-key") && args.size() == 1) {
+        print("key", SystemSettings().apiKey());
+        print("libsecret", QString::number(int(libsecretLoaded())));
+        return 0;
+    }
     if (role == QLatin1String("hung-keychain") && args.size() == 2)
         return hungKeychain(fromHex(args[1]));
     if (role == QLatin1String("silent-secret-service") && args.size() == 1)
         return silentSecretService(app);
 
     std::fprintf(stderr,
-                 "usage: %s server | read-write KEY SERVER | no-keychain KEY SERVER | hung-keychain KEY | "
+                 "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
                  "silent-secret-service   (KEY and SERVER in hex)\n",
                  argv[0]);
     return 2;

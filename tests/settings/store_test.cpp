@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include <QDir>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <gtest/gtest.h>
 
@@ -163,6 +164,65 @@ TEST_F(SettingsPersistence, AnotherProcessReadsWhatThisOneWroteAndBack)
     EXPECT_EQ(SystemSettings().apiKey(), nextKey);
     EXPECT_EQ(SystemSettings().server(), nextServer);
 }
+
+// How a fresh process reads the key in each kind of session: straight from the Secret Service where QtKeychain
+// keeps it there, so that neither libsecret nor a second bus connection is loaded for it; through QtKeychain where
+// that may keep it elsewhere (KWallet on a KDE desktop, which this session has not: then no key) or where the
+// entry has a form the direct read leaves to QtKeychain.
+struct ReadPathCase {
+    const char* name;
+    QList<std::pair<const char*, const char*>> environment;
+    std::optional<QByteArray> stored; // the entry's bytes, none for no entry
+    const char* type;                 // QtKeychain's mark of the entry's form
+    QByteArray expectedKey;
+    bool direct; // libsecret left unloaded
+};
+
+void PrintTo(const ReadPathCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SettingsKeyReadPath : public SettingsKeychain, public testing::WithParamInterface<ReadPathCase> {};
+
+TEST_P(SettingsKeyReadPath, DirectWhereQtKeychainUsesTheSecretService)
+{
+    const ReadPathCase& c = GetParam();
+    if (c.stored) {
+        ASSERT_TRUE(storeRawKeyEntry(*c.stored, QString::fromLatin1(c.type)));
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID", "KDE_FULL_SESSION",
+                             "KDE_SESSION_VERSION", "QTKEYCHAIN_BACKEND"})
+        env.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : c.environment)
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+
+    const ProcessResult probe = runProcess(probeProgram(), {QStringLiteral("read-key")}, env);
+    ASSERT_TRUE(probe.ok()) << probe.describe();
+    const QMap<QString, QByteArray> seen = probeValues(probe.out);
+    EXPECT_EQ(seen.value(QStringLiteral("key")), c.expectedKey);
+    EXPECT_EQ(seen.value(QStringLiteral("libsecret")), c.direct ? QByteArray("0") : QByteArray("1"));
+}
+
+const QByteArray storedKey = "qk_live_direct-\xc3\xa9";
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SettingsKeyReadPath,
+    testing::Values(ReadPathCase{"NoDesktop", {}, storedKey, "plaintext", storedKey, true},
+                    ReadPathCase{"NoEntry", {}, std::nullopt, "plaintext", {}, true},
+                    ReadPathCase{"Gnome", {{"XDG_CURRENT_DESKTOP", "GNOME"}}, storedKey, "plaintext", storedKey, true},
+                    // QtKeychain counts a KDE without a session version among the other desktops.
+                    ReadPathCase{"KdeOfNoVersion", {{"XDG_CURRENT_DESKTOP", "KDE"}}, storedKey, "plaintext", storedKey,
+                                 true},
+                    // No KWallet answers here, so QtKeychain turns to libsecret.
+                    ReadPathCase{"Plasma5", {{"XDG_CURRENT_DESKTOP", "KDE"}, {"KDE_SESSION_VERSION", "5"}}, storedKey,
+                                 "plaintext", storedKey, false},
+                    ReadPathCase{"Kde4", {{"DESKTOP_SESSION", "kde4"}}, storedKey, "plaintext", {}, true},
+                    ReadPathCase{"BackendChosen", {{"QTKEYCHAIN_BACKEND", "kwallet5"}}, storedKey, "plaintext", storedKey,
+                                 false},
+                    // Binary data, which QtKeychain keeps base64-encoded.
+                    ReadPathCase{"Base64Entry", {}, QByteArray("YmluYXJ5LWtleQ=="), "base64", "binary-key", false}),
+    RowName());
 
 // The server, in the user settings file that the store and the helper process share.
 class SettingsServer : public testing::Test {

@@ -163,11 +163,11 @@ std::optional<QByteArray> keyEntryBytes()
     return lookup.out;
 }
 
-bool storeRawKeyEntry(const QByteArray& bytes)
+bool storeRawKeyEntry(const QByteArray& bytes, const QString& type)
 {
     return secretTool({QStringLiteral("store"), QStringLiteral("--label=") + keyService(), QStringLiteral("xdg:schema"),
                        QStringLiteral("org.qt.keychain"), QStringLiteral("user"), keyAccount, QStringLiteral("server"),
-                       keyService(), QStringLiteral("type"), QStringLiteral("plaintext")},
+                       keyService(), QStringLiteral("type"), type},
                       bytes)
         .ok();
 }

@@ -61,7 +61,8 @@ void clearKeyEntries();
 int keyEntryCount();
 // The entry's bytes, or nothing when there is no entry.
 std::optional<QByteArray> keyEntryBytes();
-// Writes an entry with the attributes our own entries have, holding bytes as they are.
-bool storeRawKeyEntry(const QByteArray& bytes);
+// Writes an entry with the attributes our own entries have, holding bytes as they are; type is QtKeychain's mark
+// of its form ("base64" for binary data).
+bool storeRawKeyEntry(const QByteArray& bytes, const QString& type = QStringLiteral("plaintext"));
 
 } // namespace quillane::test

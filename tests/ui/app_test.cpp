@@ -4,6 +4,7 @@
 #include "sendfixture.h"
 #include "settings/store.h"
 
+#include <QFile>
 #include <QUrl>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -42,6 +43,47 @@ TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
     EXPECT_EQ(app.process().exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QLatin1String("terminate"))) << errors.toStdString();
     EXPECT_EQ(server.requests().size(), 1) << "nothing more was sent";
+}
+
+// The shared objects a running program has mapped, as one text.
+QByteArray mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// The window comes with the stored key and server filled in, but without what only a send needs: libcurl
+// and the libraries it links come with the first send, and the key is read without libsecret where the
+// keychain is the Secret Service (a session of no particular desktop, as here).
+TEST(App, StartsWithTheStoredSettingsAndLeavesNetworkingToTheFirstSend)
+{
+    LoopbackServer server([](const RecordedRequest& request) { return answerAsTheService(request); });
+    const TempDir dir;
+    const std::string file = dir.write("notes.txt", "notes");
+    const QString key = QStringLiteral("qk_live_start");
+    SystemSettings().setApiKey(key);
+    SystemSettings().setServer(QString::fromStdString(server.baseUrl()));
+
+    // Empty, as if unset: no desktop that would make QtKeychain keep the key elsewhere.
+    AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {},
+                   {QStringLiteral("XDG_CURRENT_DESKTOP="), QStringLiteral("DESKTOP_SESSION="),
+                    QStringLiteral("GNOME_DESKTOP_SESSION_ID="), QStringLiteral("KDE_FULL_SESSION="),
+                    QStringLiteral("KDE_SESSION_VERSION="), QStringLiteral("QTKEYCHAIN_BACKEND=")});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text keyField")), key);
+    EXPECT_EQ(app.command(QStringLiteral("text serverField")).toStdString(), server.baseUrl());
+    const QByteArray atStart = mappedLibraries(app.process().processId());
+    ASSERT_TRUE(atStart.contains("libQt6Widgets.so")) << "the maps were not read";
+    EXPECT_FALSE(atStart.contains("libcurl")) << "libcurl was loaded for a window that has sent nothing";
+    EXPECT_FALSE(atStart.contains("libsecret-1.so")) << "the key was read through libsecret";
+
+    ASSERT_EQ(app.command(QStringLiteral("drop ") + QString::fromStdString(file)), QStringLiteral("dropped"));
+    ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
+    ASSERT_TRUE(waitFor([&] {
+        const auto requests = server.requests();
+        return !requests.empty() && requests.back().target == "/quillane/api/v1/transfers";
+    })) << "the send did not reach the service";
+    EXPECT_TRUE(mappedLibraries(app.process().processId()).contains("libcurl")) << "the send went without libcurl?";
 }
 
 // Neither a file nor an option, Qt's own included: the window opens as it always does.

@@ -12,6 +12,11 @@ target_compile_options(quillane_compile_settings INTERFACE
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive- /w14265 /w14456 /w14457 /w14458>)
 if(QUILLANE_WARNINGS_AS_ERRORS)
   target_compile_options(quillane_compile_settings INTERFACE $<IF:$<CXX_COMPILER_ID:MSVC>,/WX,-Werror>)
+  # GCC 12 at -O3 reports an overlapping copy inside libstdc++'s own string concatenation (its bug 105329):
+  # still shown, never fatal there.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(quillane_compile_settings INTERFACE -Wno-error=restrict)
+  endif()
 endif()
 target_compile_definitions(quillane_compile_settings INTERFACE
   QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)

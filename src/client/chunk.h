@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/digest.h"
+#include "client/fingerprint.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,11 +29,12 @@ struct ChunkPlace {
 };
 
 // One chunk as a pass hands it over: where it lies, its bytes (valid until the pass's next call of
-// next()) and their digest.
+// next()), their digest (the hashing pass's only) and their fingerprint.
 struct Chunk {
     ChunkPlace place;
     std::span<const std::byte> bytes;
     Digest digest{};
+    Fingerprint fingerprint{};
 };
 
 // A buffer that starts on a page boundary. The kernel copies out of the page cache about four times

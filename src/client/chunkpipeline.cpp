@@ -25,13 +25,14 @@ std::size_t ChunkPlaces::countFor(std::int64_t expectedSize) const
     return expectedSize > 0 ? static_cast<std::size_t>((expectedSize + chunkSize - 1) / chunkSize) : 0;
 }
 
-ChunkPipeline::ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, ChunkPlaces places,
-                             std::int64_t expectedSize)
-    : m_file(file), m_buffers(buffers), m_places(std::move(places))
+ChunkPipeline::ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, const Fingerprinter& fingerprinter,
+                             ChunkPlaces places, std::int64_t expectedSize, Digests digests)
+    : m_file(file), m_buffers(buffers), m_fingerprinter(fingerprinter), m_places(std::move(places)), m_digests(digests)
 {
     const std::size_t chunks = m_places.countFor(expectedSize);
     if (chunks <= 1) {
-        m_sha256s.push_back(std::make_unique<Sha256>());
+        if (m_digests == Digests::Computed)
+            m_sha256s.push_back(std::make_unique<Sha256>());
         return;
     }
     // No more hashers than there are chunks.
@@ -53,12 +54,14 @@ void ChunkPipeline::startThreads(std::size_t hashers)
     for (std::size_t buffer = 0; buffer < depth; ++buffer)
         m_free->push(buffer);
     // Made here, where a failure still reaches the caller.
-    for (std::size_t i = 0; i < hashers; ++i)
-        m_sha256s.push_back(std::make_unique<Sha256>());
+    if (m_digests == Digests::Computed) {
+        for (std::size_t i = 0; i < hashers; ++i)
+            m_sha256s.push_back(std::make_unique<Sha256>());
+    }
     try {
         m_threads.emplace_back([this] { readAhead(); });
         for (std::size_t i = 0; i < hashers; ++i)
-            m_threads.emplace_back([this, i] { hashChunks(*m_sha256s[i]); });
+            m_threads.emplace_back([this, i] { hashChunks(m_sha256s.empty() ? nullptr : m_sha256s[i].get()); });
     } catch (...) {
         stopThreads(); // those already started
         throw;
@@ -110,11 +113,18 @@ void ChunkPipeline::readAhead()
     m_inOrder->close();
 }
 
-void ChunkPipeline::hashChunks(Sha256& sha256)
+void ChunkPipeline::hash(Chunk& chunk, Sha256* sha256) const
+{
+    if (sha256)
+        chunk.digest = sha256->digest(chunk.bytes);
+    chunk.fingerprint = m_fingerprinter.of(chunk.bytes);
+}
+
+void ChunkPipeline::hashChunks(Sha256* sha256)
 {
     while (std::optional<Job> job = m_toHash->pop()) {
         try {
-            job->read.chunk.digest = sha256.digest(job->read.chunk.bytes);
+            hash(job->read.chunk, sha256);
             job->hashed.set_value(std::move(job->read));
         } catch (...) {
             job->hashed.set_exception(std::current_exception());
@@ -127,9 +137,18 @@ std::optional<Chunk> ChunkPipeline::readHere()
     const std::optional<ChunkPlace> place = m_places.at(m_nextIndex);
     if (!place)
         return std::nullopt;
-    const Chunk chunk = readAndHash(m_file, *place, m_buffers[0], *m_sha256s.front());
+    Chunk chunk;
+    if (m_digests == Digests::Computed) {
+        chunk = readAndHash(m_file, *place, m_buffers[0], *m_sha256s.front());
+    } else {
+        const std::span<std::byte> into = m_buffers[0].first(place->length);
+        const std::size_t length = m_file.readAt(place->offset, into);
+        chunk = {{place->offset, length}, into.first(length), {}, {}};
+    }
     if (chunk.place.length == 0 && m_places.endAtShortRead())
         return std::nullopt;
+    // Whole, after the read: a single chunk is a small file's, still in the cache.
+    chunk.fingerprint = m_fingerprinter.of(chunk.bytes);
     return chunk;
 }
 

@@ -14,6 +14,7 @@
 
 namespace quillane {
 
+class Fingerprinter;
 class Sha256;
 
 // Which chunks a pass reads, in its order: given places, each handed back even when the file has become
@@ -40,15 +41,20 @@ private:
     std::vector<ChunkPlace> m_places;
 };
 
-// Reads the chunks at places from file and hands them over in that order with their digests. One thread
-// reads, strictly in order so that a disk never seeks; each chunk it has read is hashed whole by one of up
-// to buffers.hashers() threads, so several chunks are hashed at once while the caller uses the one before.
+// Reads the chunks at places from file and hands them over in that order with their fingerprints, and
+// their digests where asked for. One thread reads, strictly in order so that a disk never seeks; each chunk
+// it has read is hashed whole by one of up to buffers.hashers() threads, so several chunks are hashed at
+// once while the caller uses the one before.
 // The reader never runs more chunks ahead than the buffers hold. A pass expected to have one chunk has
 // nothing to overlap: it is read and hashed on the caller's thread.
 class ChunkPipeline {
 public:
-    // expectedSize: the file's size, which sets how many hashers a whole-file pass needs.
-    ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, ChunkPlaces places, std::int64_t expectedSize);
+    enum class Digests { Computed, Skipped };
+
+    // expectedSize: the file's size, which sets how many hashers a whole-file pass needs. The fingerprinter
+    // must outlive the pipeline.
+    ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, const Fingerprinter& fingerprinter,
+                  ChunkPlaces places, std::int64_t expectedSize, Digests digests);
     ~ChunkPipeline();
     ChunkPipeline(const ChunkPipeline&) = delete;
     ChunkPipeline& operator=(const ChunkPipeline&) = delete;
@@ -72,14 +78,17 @@ private:
     void startThreads(std::size_t hashers);
     void stopThreads();
     void readAhead();
-    void hashChunks(Sha256& sha256);
+    void hashChunks(Sha256* sha256);
+    void hash(Chunk& chunk, Sha256* sha256) const;
     std::optional<Chunk> readHere();
     std::optional<Chunk> takeInOrder();
 
     PositionedReader& m_file;
     ChunkBuffers& m_buffers;
+    const Fingerprinter& m_fingerprinter;
     const ChunkPlaces m_places;
-    std::vector<std::unique_ptr<Sha256>> m_sha256s; // one per thread that hashes
+    const Digests m_digests;
+    std::vector<std::unique_ptr<Sha256>> m_sha256s; // one per thread that hashes, when digests are computed
     bool m_ended = false;
     std::size_t m_nextIndex = 0;       // read on the caller's thread: the next chunk's index
     std::optional<std::size_t> m_held; // the buffer of the chunk the caller holds

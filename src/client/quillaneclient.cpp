@@ -65,6 +65,7 @@ std::vector<Digest> digestsOfHex(const std::vector<std::string>& hexes)
 // A file's chunks as its hashing pass found them, in file order.
 struct HashedFile {
     std::vector<Digest> digests;
+    std::vector<Fingerprint> fingerprints;
     std::vector<ChunkPlace> places;
 
     bool empty() const { return places.empty(); }
@@ -117,9 +118,10 @@ public:
     {
         HashedFile hashed;
         const std::int64_t size = file.sizeWhenOpened();
-        HashingPass pass(file, m_buffers, size);
+        HashingPass pass(file, m_buffers, m_fingerprinter, size);
         while (const std::optional<Chunk> chunk = pass.next()) {
             hashed.digests.push_back(chunk->digest);
+            hashed.fingerprints.push_back(chunk->fingerprint);
             hashed.places.push_back(chunk->place);
             m_client.throwIfStopped();
             observeHashing(name, chunk->place.offset + static_cast<std::int64_t>(chunk->place.length), size);
@@ -145,8 +147,9 @@ public:
         return flags;
     }
 
-    // Uploads the chunks the service does not hold, read and hashed again, so that no chunk is ever stored
-    // under a digest its bytes do not have, whatever happened to the file since it was hashed.
+    // Uploads the chunks the service does not hold, read again and checked against the fingerprints taken
+    // as they were hashed, so that no chunk is ever stored under a digest its bytes do not have, whatever
+    // happened to the file since it was hashed.
     void uploadMissing(PositionedReader& reader, const std::string& name, const HashedFile& hashed,
                        const std::vector<bool>& held, const std::vector<std::string>& hexes)
     {
@@ -155,12 +158,13 @@ public:
             if (!held[i])
                 toSend.push_back(hashed.places[i]);
         }
-        VerifyingReader sending(reader, m_buffers, std::move(toSend));
+        VerifyingReader sending(reader, m_buffers, m_fingerprinter, std::move(toSend));
         for (std::size_t i = 0; i < held.size(); ++i) {
             const auto length = static_cast<std::int64_t>(hashed.places[i].length);
             if (!held[i]) {
                 const std::optional<Chunk> chunk = sending.next();
-                if (!chunk || chunk->place.length != hashed.places[i].length || chunk->digest != hashed.digests[i])
+                if (!chunk || chunk->place.length != hashed.places[i].length ||
+                    chunk->fingerprint != hashed.fingerprints[i])
                     throw changedWhileSending(name);
                 m_client.m_service->putChunk(hexes[i], chunk->bytes);
                 m_summary.bytesUploaded += length;
@@ -192,6 +196,7 @@ private:
     const ProgressReport& m_report;
     std::int64_t m_done = 0;
     ChunkBuffers m_buffers;
+    const Fingerprinter m_fingerprinter; // a seed of its own for every send
     Summary m_summary;
     std::optional<std::chrono::steady_clock::time_point> m_lastObserved; // the first call is not held back
 };

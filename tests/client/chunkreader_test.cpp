@@ -1,4 +1,4 @@
-// Reading ahead: chunks, their digests and read errors reach the caller in file order, whichever
+// Reading ahead: chunks, their digests, fingerprints and read errors reach the caller in file order, whichever
 // thread read them.
 #include "client/errors.h"
 #include "client/filereader.h"
@@ -48,6 +48,13 @@ std::string patterned(std::size_t size)
     return content;
 }
 
+const Fingerprinter fingerprinter(7);
+
+Fingerprint fingerprintOf(std::string_view bytes)
+{
+    return fingerprinter.of(std::as_bytes(std::span(bytes.data(), bytes.size())));
+}
+
 Digest digestOf(std::string_view bytes)
 {
     Sha256 sha256;
@@ -72,6 +79,25 @@ TEST(ChunkBuffers, StartOnAPageBoundary)
     }
 }
 
+TEST(Fingerprints, TellApartChunksThatDifferAnywhere)
+{
+    // A whole chunk: a fingerprint of part of it would let a change elsewhere go up unnoticed.
+    const auto size = static_cast<std::size_t>(QuillaneClient::chunkSize);
+    const std::string content = patterned(size);
+    const Fingerprint original = fingerprintOf(content);
+    EXPECT_EQ(fingerprintOf(std::string(content)), original) << "the same bytes, the same fingerprint";
+    for (const std::size_t at : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
+        std::string changed = content;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        EXPECT_NE(fingerprintOf(changed), original) << "a bit flipped at " << at;
+    }
+    EXPECT_NE(fingerprintOf(std::string_view(content).substr(0, size - 1)), original) << "one byte shorter";
+
+    const auto bytes = std::as_bytes(std::span(content.data(), content.size()));
+    EXPECT_NE(Fingerprinter(8).of(bytes), original) << "another seed";
+    EXPECT_NE(Fingerprinter().of(bytes), Fingerprinter().of(bytes)) << "every fingerprinter draws a seed of its own";
+}
+
 TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
 {
     // At and around one chunk no helper thread runs; beyond it one does.
@@ -80,7 +106,7 @@ TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
         const std::string content = patterned(size);
         MemoryFile file(content);
         ChunkBuffers buffers(chunk);
-        HashingPass reader(file, buffers, static_cast<std::int64_t>(size));
+        HashingPass reader(file, buffers, fingerprinter, static_cast<std::int64_t>(size));
 
         std::size_t offset = 0;
         while (const auto got = reader.next()) {
@@ -89,6 +115,7 @@ TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)
             EXPECT_EQ(got->place.length, expected.size());
             EXPECT_EQ(text(got->bytes), expected);
             EXPECT_EQ(got->digest, digestOf(expected));
+            EXPECT_EQ(got->fingerprint, fingerprintOf(expected));
             offset += got->place.length;
         }
         EXPECT_EQ(offset, size);
@@ -104,7 +131,7 @@ TEST(ChunkReader, ReadErrorReachesTheCallerAtItsChunk)
             SCOPED_TRACE("failing at " + std::to_string(failAt) + ", sized " + std::to_string(expectedSize));
             MemoryFile file(content, failAt);
             ChunkBuffers buffers(chunk);
-            HashingPass reader(file, buffers, expectedSize);
+            HashingPass reader(file, buffers, fingerprinter, expectedSize);
             const std::size_t intact = static_cast<std::size_t>(failAt) / chunk;
             for (std::size_t i = 0; i < intact; ++i) {
                 const auto got = reader.next();
@@ -127,7 +154,7 @@ TEST(ChunkReader, ReadsGivenPlacesInTheirOrderAndShortWhereTheFileEnds)
     MemoryFile file(content);
     ChunkBuffers buffers(chunk);
     const std::vector<ChunkPlace> places = {{2 * chunk, chunk}, {0, chunk}, {3 * chunk, chunk}, {5 * chunk, chunk}};
-    VerifyingReader reader(file, buffers, places);
+    VerifyingReader reader(file, buffers, fingerprinter, places);
 
     const std::vector<std::string> expected = {content.substr(2 * chunk, chunk), content.substr(0, chunk),
                                                content.substr(3 * chunk), ""};
@@ -137,7 +164,7 @@ TEST(ChunkReader, ReadsGivenPlacesInTheirOrderAndShortWhereTheFileEnds)
         EXPECT_EQ(got->place.offset, places[i].offset);
         EXPECT_EQ(got->place.length, expected[i].size()) << "short where the file has become shorter";
         EXPECT_EQ(text(got->bytes), expected[i]);
-        EXPECT_EQ(got->digest, digestOf(expected[i]));
+        EXPECT_EQ(got->fingerprint, fingerprintOf(expected[i]));
     }
     EXPECT_FALSE(reader.next());
 }
@@ -148,7 +175,7 @@ TEST(ChunkReader, StopsWhenLeftEarly)
     MemoryFile file(content);
     ChunkBuffers buffers(chunk);
     {
-        HashingPass reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        HashingPass reader(file, buffers, fingerprinter, static_cast<std::int64_t>(content.size()));
         ASSERT_TRUE(reader.next());
     } // joins its helper, which must not be waiting for a caller that is gone
     SUCCEED();
@@ -178,22 +205,27 @@ TEST_P(ChunkPool, DigestsComeInFileOrderAsOneThreadHashesThem)
     const std::string content = readFile(path);
 
     std::vector<Digest> expected;
+    std::vector<Fingerprint> expectedFingerprints;
     Sha256 reference;
     for (std::size_t offset = 0; offset < content.size(); offset += realChunk) {
         const std::string_view piece = std::string_view(content).substr(offset, realChunk);
         expected.push_back(reference.digest(std::as_bytes(std::span(piece.data(), piece.size()))));
+        expectedFingerprints.push_back(fingerprintOf(piece));
     }
 
     FileReader file(path, "file.bin");
     ChunkBuffers buffers(realChunk, c.hashers);
-    HashingPass reader(file, buffers, c.size);
+    HashingPass reader(file, buffers, fingerprinter, c.size);
     std::vector<Digest> digests;
+    std::vector<Fingerprint> fingerprints;
     while (const auto got = reader.next()) {
         EXPECT_EQ(got->place.offset, static_cast<std::int64_t>(digests.size() * realChunk));
         EXPECT_EQ(got->place.length, std::min<std::size_t>(realChunk, content.size() - got->place.offset));
         digests.push_back(got->digest);
+        fingerprints.push_back(got->fingerprint);
     }
     EXPECT_EQ(digests, expected);
+    EXPECT_EQ(fingerprints, expectedFingerprints);
 }
 
 constexpr std::int64_t mib6 = QuillaneClient::chunkSize;
@@ -217,7 +249,7 @@ TEST_P(ChunkPoolErrors, ReadErrorComesAfterTheIntactChunks)
         SCOPED_TRACE("failing at " + std::to_string(failAt));
         MemoryFile file(content, failAt);
         ChunkBuffers buffers(chunk, GetParam());
-        HashingPass reader(file, buffers, static_cast<std::int64_t>(content.size()));
+        HashingPass reader(file, buffers, fingerprinter, static_cast<std::int64_t>(content.size()));
         for (std::size_t i = 0; i < static_cast<std::size_t>(failAt) / chunk; ++i) {
             const auto got = reader.next();
             ASSERT_TRUE(got);

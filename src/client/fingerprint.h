@@ -1,0 +1,29 @@
+// A fast fingerprint of a chunk's bytes, taken as the chunk is hashed, to tell whether bytes read again
+// for the upload are still the bytes hashed.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace quillane {
+
+using Fingerprint = std::array<std::uint64_t, 2>;
+
+// XXH3's 128-bit hash under a seed drawn at random for each instance. It is over twenty times faster than
+// SHA-256, so checking a chunk read again costs a few per cent of hashing it again, and two different
+// chunks share a fingerprint with a chance of 2^-128. The seed is secret, so no pair of files can be
+// prepared to collide. Stateless once made: any number of threads may use one at once.
+class Fingerprinter {
+public:
+    Fingerprinter();
+    explicit Fingerprinter(std::uint64_t seed) : m_seed(seed) {}
+
+    Fingerprint of(std::span<const std::byte> bytes) const;
+
+private:
+    std::uint64_t m_seed;
+};
+
+} // namespace quillane

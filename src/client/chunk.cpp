@@ -12,7 +12,8 @@
 namespace quillane {
 namespace {
 
-// Hashed piece by piece as it is read, while each piece is still in the CPU's cache.
+// Hashed piece by piece as it is read, while each piece is still in the CPU's cache; fingerprinted piece
+// by piece right after it is hashed, while the digest's pass has left it there.
 constexpr std::size_t pieceSize = 256 * 1024;
 
 } // namespace
@@ -45,21 +46,37 @@ std::size_t ChunkBuffers::defaultHashers()
     return std::min<std::size_t>(usableCpus(), 4);
 }
 
-Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256)
+Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
+                  Fingerprinter::Running& fingerprint)
 {
     const std::span<std::byte> into = buffer.first(place.length);
     std::size_t filled = 0;
     sha256.begin();
+    fingerprint.begin();
     while (filled < place.length) {
         const std::size_t want = std::min(pieceSize, place.length - filled);
         const auto piece = into.subspan(filled, want);
         const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
         sha256.update(piece.first(got));
+        fingerprint.update(piece.first(got));
         filled += got;
         if (got < want)
             break; // the end of the file
     }
-    return {{place.offset, filled}, into.first(filled), sha256.finish()};
+    return {{place.offset, filled}, into.first(filled), sha256.finish(), fingerprint.finish()};
+}
+
+void hashAndFingerprint(Chunk& chunk, Sha256& sha256, Fingerprinter::Running& fingerprint)
+{
+    sha256.begin();
+    fingerprint.begin();
+    for (std::size_t done = 0; done < chunk.bytes.size(); done += pieceSize) {
+        const auto piece = chunk.bytes.subspan(done, std::min(pieceSize, chunk.bytes.size() - done));
+        sha256.update(piece);
+        fingerprint.update(piece);
+    }
+    chunk.digest = sha256.finish();
+    chunk.fingerprint = fingerprint.finish();
 }
 
 } // namespace quillane

@@ -74,9 +74,14 @@ private:
     std::vector<AlignedBuffer> m_buffers;
 };
 
-// Reads the chunk at place into buffer (as much of it as the file holds) and hashes it piece by piece
-// as it comes, while each piece is still in the CPU's cache. The chunk is short where the file ends.
-// Throws what reading throws (FileError).
-Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256);
+// Reads the chunk at place into buffer (as much of it as the file holds) and hashes and fingerprints it
+// piece by piece as it comes, while each piece is still in the CPU's cache. The chunk is short where the
+// file ends. Throws what reading throws (FileError).
+Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
+                  Fingerprinter::Running& fingerprint);
+
+// Digest and fingerprint of bytes already read, in one walk over them: each piece is fingerprinted right
+// after SHA-256 has brought it into the CPU's cache.
+void hashAndFingerprint(Chunk& chunk, Sha256& sha256, Fingerprinter::Running& fingerprint);
 
 } // namespace quillane

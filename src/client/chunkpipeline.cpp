@@ -31,8 +31,7 @@ ChunkPipeline::ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, cons
 {
     const std::size_t chunks = m_places.countFor(expectedSize);
     if (chunks <= 1) {
-        if (m_digests == Digests::Computed)
-            m_sha256s.push_back(std::make_unique<Sha256>());
+        m_hashers.push_back(std::make_unique<Hashers>(m_fingerprinter, m_digests));
         return;
     }
     // No more hashers than there are chunks.
@@ -54,14 +53,12 @@ void ChunkPipeline::startThreads(std::size_t hashers)
     for (std::size_t buffer = 0; buffer < depth; ++buffer)
         m_free->push(buffer);
     // Made here, where a failure still reaches the caller.
-    if (m_digests == Digests::Computed) {
-        for (std::size_t i = 0; i < hashers; ++i)
-            m_sha256s.push_back(std::make_unique<Sha256>());
-    }
+    for (std::size_t i = 0; i < hashers; ++i)
+        m_hashers.push_back(std::make_unique<Hashers>(m_fingerprinter, m_digests));
     try {
         m_threads.emplace_back([this] { readAhead(); });
         for (std::size_t i = 0; i < hashers; ++i)
-            m_threads.emplace_back([this, i] { hashChunks(m_sha256s.empty() ? nullptr : m_sha256s[i].get()); });
+            m_threads.emplace_back([this, i] { hashChunks(*m_hashers[i]); });
     } catch (...) {
         stopThreads(); // those already started
         throw;
@@ -113,18 +110,26 @@ void ChunkPipeline::readAhead()
     m_inOrder->close();
 }
 
-void ChunkPipeline::hash(Chunk& chunk, Sha256* sha256) const
+ChunkPipeline::Hashers::Hashers(const Fingerprinter& fingerprinter, Digests digests)
+    : sha256(digests == Digests::Computed ? std::make_unique<Sha256>() : nullptr), fingerprint(fingerprinter)
 {
-    if (sha256)
-        chunk.digest = sha256->digest(chunk.bytes);
-    chunk.fingerprint = m_fingerprinter.of(chunk.bytes);
 }
 
-void ChunkPipeline::hashChunks(Sha256* sha256)
+ChunkPipeline::Hashers::~Hashers() = default;
+
+void ChunkPipeline::hash(Chunk& chunk, Hashers& hashers) const
+{
+    if (hashers.sha256)
+        hashAndFingerprint(chunk, *hashers.sha256, hashers.fingerprint);
+    else
+        chunk.fingerprint = m_fingerprinter.of(chunk.bytes); // the only pass over these bytes
+}
+
+void ChunkPipeline::hashChunks(Hashers& hashers)
 {
     while (std::optional<Job> job = m_toHash->pop()) {
         try {
-            hash(job->read.chunk, sha256);
+            hash(job->read.chunk, hashers);
             job->hashed.set_value(std::move(job->read));
         } catch (...) {
             job->hashed.set_exception(std::current_exception());
@@ -137,18 +142,17 @@ std::optional<Chunk> ChunkPipeline::readHere()
     const std::optional<ChunkPlace> place = m_places.at(m_nextIndex);
     if (!place)
         return std::nullopt;
+    Hashers& hashers = *m_hashers.front();
     Chunk chunk;
-    if (m_digests == Digests::Computed) {
-        chunk = readAndHash(m_file, *place, m_buffers[0], *m_sha256s.front());
+    if (hashers.sha256) {
+        chunk = readAndHash(m_file, *place, m_buffers[0], *hashers.sha256, hashers.fingerprint);
     } else {
         const std::span<std::byte> into = m_buffers[0].first(place->length);
         const std::size_t length = m_file.readAt(place->offset, into);
-        chunk = {{place->offset, length}, into.first(length), {}, {}};
+        chunk = {{place->offset, length}, into.first(length), {}, m_fingerprinter.of(into.first(length))};
     }
     if (chunk.place.length == 0 && m_places.endAtShortRead())
         return std::nullopt;
-    // Whole, after the read: a single chunk is a small file's, still in the cache.
-    chunk.fingerprint = m_fingerprinter.of(chunk.bytes);
     return chunk;
 }
 

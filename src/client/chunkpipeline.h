@@ -3,6 +3,7 @@
 
 #include "client/boundedqueue.h"
 #include "client/chunk.h"
+#include "client/fingerprint.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,6 @@
 
 namespace quillane {
 
-class Fingerprinter;
 class Sha256;
 
 // Which chunks a pass reads, in its order: given places, each handed back even when the file has become
@@ -78,8 +78,16 @@ private:
     void startThreads(std::size_t hashers);
     void stopThreads();
     void readAhead();
-    void hashChunks(Sha256* sha256);
-    void hash(Chunk& chunk, Sha256* sha256) const;
+    // What one thread hashes with.
+    struct Hashers {
+        explicit Hashers(const Fingerprinter& fingerprinter, Digests digests);
+        ~Hashers();
+        std::unique_ptr<Sha256> sha256; // none where digests are skipped
+        Fingerprinter::Running fingerprint;
+    };
+
+    void hashChunks(Hashers& hashers);
+    void hash(Chunk& chunk, Hashers& hashers) const;
     std::optional<Chunk> readHere();
     std::optional<Chunk> takeInOrder();
 
@@ -88,7 +96,7 @@ private:
     const Fingerprinter& m_fingerprinter;
     const ChunkPlaces m_places;
     const Digests m_digests;
-    std::vector<std::unique_ptr<Sha256>> m_sha256s; // one per thread that hashes, when digests are computed
+    std::vector<std::unique_ptr<Hashers>> m_hashers; // one per thread that hashes
     bool m_ended = false;
     std::size_t m_nextIndex = 0;       // read on the caller's thread: the next chunk's index
     std::optional<std::size_t> m_held; // the buffer of the chunk the caller holds

@@ -2,6 +2,7 @@
 // more for it.
 #include "client/fingerprint.h"
 
+#include <new>
 #include <openssl/rand.h>
 #include <random>
 
@@ -21,14 +22,50 @@ std::uint64_t randomSeed()
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+Fingerprint fingerprintOf(XXH128_hash_t hash)
+{
+    return {hash.low64, hash.high64};
+}
+
 } // namespace
+
+struct Fingerprinter::Running::State {
+    XXH3_state_t xxh3;
+};
 
 Fingerprinter::Fingerprinter() : m_seed(randomSeed()) {}
 
 Fingerprint Fingerprinter::of(std::span<const std::byte> bytes) const
 {
-    const XXH128_hash_t hash = XXH3_128bits_withSeed(bytes.data(), bytes.size(), m_seed);
-    return {hash.low64, hash.high64};
+    return fingerprintOf(XXH3_128bits_withSeed(bytes.data(), bytes.size(), m_seed));
+}
+
+Fingerprinter::Running::Running(const Fingerprinter& fingerprinter)
+    : m_seed(fingerprinter.m_seed), m_state(new State) // aligned as XXH3's state asks (C++17 aligned new)
+{
+    XXH3_INITSTATE(&m_state->xxh3);
+}
+
+Fingerprinter::Running::~Running() = default;
+
+void Fingerprinter::Running::StateDeleter::operator()(State* state) const
+{
+    delete state;
+}
+
+void Fingerprinter::Running::begin()
+{
+    XXH3_128bits_reset_withSeed(&m_state->xxh3, m_seed);
+}
+
+void Fingerprinter::Running::update(std::span<const std::byte> bytes)
+{
+    XXH3_128bits_update(&m_state->xxh3, bytes.data(), bytes.size());
+}
+
+Fingerprint Fingerprinter::Running::finish()
+{
+    return fingerprintOf(XXH3_128bits_digest(&m_state->xxh3));
 }
 
 } // namespace quillane

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 namespace quillane {
@@ -21,6 +22,28 @@ public:
     explicit Fingerprinter(std::uint64_t seed) : m_seed(seed) {}
 
     Fingerprint of(std::span<const std::byte> bytes) const;
+
+    // The same fingerprint taken piece by piece: beside SHA-256, each piece is fingerprinted while the
+    // digest's pass over it has left it in the CPU's cache. One per thread; reusable.
+    class Running {
+    public:
+        explicit Running(const Fingerprinter& fingerprinter);
+        ~Running();
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+        void begin();
+        void update(std::span<const std::byte> bytes);
+        Fingerprint finish();
+
+    private:
+        struct State;
+        struct StateDeleter {
+            void operator()(State* state) const;
+        };
+        std::uint64_t m_seed;
+        std::unique_ptr<State, StateDeleter> m_state;
+    };
 
 private:
     std::uint64_t m_seed;

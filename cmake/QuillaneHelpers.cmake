@@ -59,3 +59,17 @@ function(quillane_add_test)
     TEST_PREFIX "${T_PREFIX}"
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()
+
+# quillane_render_icon(SIZE OUTPUT): the icon's SVG drawn as a SIZE x SIZE PNG at build time. rsvg-convert
+# is the renderer the desktop's own icon loader uses, so the bitmaps look like the SVG does elsewhere.
+function(quillane_render_icon size output)
+  find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+  get_filename_component(folder ${output} DIRECTORY)
+  set(svg ${PROJECT_SOURCE_DIR}/packaging/quillane.svg)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${output} ${svg}
+    DEPENDS ${svg}
+    COMMENT "Rendering the ${size}x${size} icon"
+    VERBATIM)
+endfunction()

@@ -24,7 +24,6 @@ void nameApplication()
     // No display name: Qt would append it to the window title.
     // The desktop file's name, so the desktop can match the window to its launcher entry.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(Brand::desktopEntryId));
-    QApplication::setWindowIcon(applicationIcon());
 }
 
 } // namespace
@@ -37,6 +36,7 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
 
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    const ApplicationIconLoading icon;
     // The window's first controls need the font database, and reading it (fontconfig's files, every font
     // installed) is the largest part of the start: another thread reads it while the keychain is asked.
     const std::jthread fonts([] { (void)QFontDatabase::families(); });
@@ -45,7 +45,12 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     frontend::installTranslations(frontend::Shown::InWindow);
 
     AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, [&] { launched(delegate); });
+    QTimer::singleShot(0, &delegate, [&] {
+        launched(delegate);
+        // For the windows to come (the file chooser, an alert); the main window has its own. Not sooner: it
+        // would wait for the icon's drawing before the main window is even built.
+        QApplication::setWindowIcon(applicationIcon());
+    });
     return QApplication::exec();
 }
 

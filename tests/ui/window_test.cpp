@@ -3,6 +3,7 @@
 #include "settings/brand.h"
 #include "settings/store.h"
 #include "support/tempdir.h"
+#include "ui/appicon.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/look.h"
@@ -237,6 +238,19 @@ TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
     EXPECT_EQ(m_window->size(), QSize(560, 580));
+}
+
+// The window's icon comes from bitmaps drawn at build time, whether read ahead on another thread or when
+// asked for: falling back to the SVG would load its renderer on the way to the first frame.
+TEST(ApplicationIcon, OffersTheBitmapsAtEverySizeAWindowIconIsShownAt)
+{
+    const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    EXPECT_EQ(applicationIcon().availableSizes(), sizes) << "read when asked for";
+    const ApplicationIconLoading loading;
+    const QIcon loaded = applicationIcon();
+    EXPECT_EQ(loaded.availableSizes(), sizes) << "read ahead";
+    const QImage image = loaded.pixmap(QSize(64, 64)).toImage();
+    EXPECT_GT(qAlpha(image.pixel(32, 32)), 0) << "the bitmap holds the drawing";
 }
 
 TEST_F(WindowTest, StartsIdle)

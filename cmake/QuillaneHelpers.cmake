@@ -5,8 +5,9 @@
 # the sanitizers when asked for. Third-party headers come in as system includes and stay quiet.
 add_library(quillane_compile_settings INTERFACE)
 target_compile_options(quillane_compile_settings INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
-                                            -Wcast-align -Woverloaded-virtual>
+  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wcast-align>
+  $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU,Clang,AppleClang>>:-Wnon-virtual-dtor -Wold-style-cast
+                                                                          -Woverloaded-virtual>
   # For the Windows build to come: level 4, standard conformance, and as warnings at level 1 the
   # non-virtual destructor (C4265) and shadowing (C4456-C4458) checks that GCC's flags above make.
   $<$<CXX_COMPILER_ID:MSVC>:/W4 /permissive- /w14265 /w14456 /w14457 /w14458>)

@@ -9,8 +9,23 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
+#if defined(QUILLANE_XXH3_AVX2)
+#include "client/xxh3avx2.h"
+#endif
+
 namespace quillane {
 namespace {
+
+#if defined(QUILLANE_XXH3_AVX2)
+bool cpuHasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
+#endif
 
 std::uint64_t randomSeed()
 {
@@ -37,6 +52,13 @@ Fingerprinter::Fingerprinter() : m_seed(randomSeed()) {}
 
 Fingerprint Fingerprinter::of(std::span<const std::byte> bytes) const
 {
+#if defined(QUILLANE_XXH3_AVX2)
+    if (cpuHasAvx2()) {
+        Fingerprint fingerprint;
+        quillane_xxh3_128_avx2(bytes.data(), bytes.size(), m_seed, fingerprint.data());
+        return fingerprint;
+    }
+#endif
     return fingerprintOf(XXH3_128bits_withSeed(bytes.data(), bytes.size(), m_seed));
 }
 
@@ -60,6 +82,12 @@ void Fingerprinter::Running::begin()
 
 void Fingerprinter::Running::update(std::span<const std::byte> bytes)
 {
+#if defined(QUILLANE_XXH3_AVX2)
+    if (cpuHasAvx2()) {
+        quillane_xxh3_128_update_avx2(&m_state->xxh3, bytes.data(), bytes.size());
+        return;
+    }
+#endif
     XXH3_128bits_update(&m_state->xxh3, bytes.data(), bytes.size());
 }
 

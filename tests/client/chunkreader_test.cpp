@@ -9,6 +9,8 @@
 #include "support/tempdir.h"
 
 #include <cstring>
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -94,6 +96,9 @@ TEST(Fingerprints, TellApartChunksThatDifferAnywhere)
     EXPECT_NE(fingerprintOf(std::string_view(content).substr(0, size - 1)), original) << "one byte shorter";
 
     const auto bytes = std::as_bytes(std::span(content.data(), content.size()));
+    // Whichever build of XXH3 the CPU runs, the published hash under the seed.
+    const XXH128_hash_t published = XXH3_128bits_withSeed(content.data(), content.size(), 7);
+    EXPECT_EQ(original, (Fingerprint{published.low64, published.high64}));
     EXPECT_NE(Fingerprinter(8).of(bytes), original) << "another seed";
     EXPECT_NE(Fingerprinter().of(bytes), Fingerprinter().of(bytes)) << "every fingerprinter draws a seed of its own";
 }

@@ -53,8 +53,8 @@ public:
 
     // expectedSize: the file's size, which sets how many hashers a whole-file pass needs. The fingerprinter
     // must outlive the pipeline.
-    ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, const Fingerprinter& fingerprinter,
-                  ChunkPlaces places, std::int64_t expectedSize, Digests digests);
+    ChunkPipeline(PositionedReader& file, ChunkBuffers& buffers, const Fingerprinter& fingerprinter, ChunkPlaces places,
+                  std::int64_t expectedSize, Digests digests);
     ~ChunkPipeline();
     ChunkPipeline(const ChunkPipeline&) = delete;
     ChunkPipeline& operator=(const ChunkPipeline&) = delete;

@@ -2,7 +2,6 @@
 // more for it.
 #include "client/fingerprint.h"
 
-#include <new>
 #include <openssl/rand.h>
 #include <random>
 
@@ -63,17 +62,12 @@ Fingerprint Fingerprinter::of(std::span<const std::byte> bytes) const
 }
 
 Fingerprinter::Running::Running(const Fingerprinter& fingerprinter)
-    : m_seed(fingerprinter.m_seed), m_state(new State) // aligned as XXH3's state asks (C++17 aligned new)
+    : m_seed(fingerprinter.m_seed), m_state(std::make_unique<State>()) // aligned as XXH3's state asks
 {
     XXH3_INITSTATE(&m_state->xxh3);
 }
 
 Fingerprinter::Running::~Running() = default;
-
-void Fingerprinter::Running::StateDeleter::operator()(State* state) const
-{
-    delete state;
-}
 
 void Fingerprinter::Running::begin()
 {

@@ -38,11 +38,8 @@ public:
 
     private:
         struct State;
-        struct StateDeleter {
-            void operator()(State* state) const;
-        };
         std::uint64_t m_seed;
-        std::unique_ptr<State, StateDeleter> m_state;
+        std::unique_ptr<State> m_state;
     };
 
 private:

@@ -10,9 +10,9 @@
 
 #include <cstring>
 #define XXH_INLINE_ALL
-#include <xxhash.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace quillane::test {
 namespace {

@@ -358,7 +358,12 @@ int main(int argc, char** argv)
     quillane::protectProcessMemory();
     // Messages are written in the locale's character set, which is looked at once, soon.
     std::setlocale(LC_CTYPE, "");
-    quillane::initializeNetworking();
+    // Early, off the send's path; a library that cannot be started leaves --help and --version working,
+    // and the send, which starts it again, says so with its exit code.
+    try {
+        quillane::initializeNetworking();
+    } catch (const quillane::TransportError&) {
+    }
     qInstallMessageHandler(dropQtMessages);
     return run(argc, argv);
 }

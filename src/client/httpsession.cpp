@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <mutex>
 
 namespace quillane {
 
@@ -49,11 +48,14 @@ struct BodyReader {
 
 void initializeNetworking()
 {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    // No std::call_once: an exception thrown inside it ends the process where the C++ library runs it
+    // through pthread_once, and a library that cannot be loaded is an error to report, not a crash.
+    static const bool sigpipeIgnored = [] {
         std::signal(SIGPIPE, SIG_IGN);
-        (void)curl(); // loads and initialises libcurl
-    });
+        return true;
+    }();
+    (void)sigpipeIgnored;
+    (void)curl(); // loads and initialises libcurl once; throws each time it could not
 }
 
 void HttpSession::CurlDeleter::operator()(void* handle) const

@@ -14,6 +14,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -406,6 +408,45 @@ TEST(SendCommandBinary, LoadsNoGraphicalLibrary)
     ASSERT_NE(libraries.find("libQt6Core"), std::string::npos) << libraries;
     for (const char* graphical : {"libQt6Gui", "libQt6Widgets", "libX11", "libxcb.", "libwayland", "libGL"})
         EXPECT_EQ(libraries.find(graphical), std::string::npos) << graphical << " is loaded:\n" << libraries;
+}
+
+// The file the loader finds for libcurl, as this process loads it.
+std::string curlLibraryFile()
+{
+    void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return {};
+    link_map* map = nullptr;
+    std::string file;
+    if (::dlinfo(library, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name)
+        file = std::filesystem::canonical(map->l_name).string();
+    ::dlclose(library);
+    return file;
+}
+
+// libcurl missing (an unreadable file where it lives, in a mount namespace of the command's own): the
+// command still answers --help and --version, and a send fails with its exit code instead of aborting.
+TEST(SendCommandWithoutCurl, HelpAndVersionWorkAndASendSaysTheNetworkLibraryCouldNotStart)
+{
+    const std::string library = curlLibraryFile();
+    ASSERT_FALSE(library.empty());
+    if (::geteuid() != 0 || std::system("unshare -m --propagation private true 2>/dev/null") != 0)
+        GTEST_SKIP() << "hiding libcurl needs a mount namespace: run as root";
+    TempDir files;
+    SendRun run;
+    run.wrapper = {"/usr/bin/unshare", "-m",  "--propagation", "private", "/bin/sh",
+                   "-c", "mount --bind /dev/null '" + library + "' && exec \"$@\"", "sh"};
+    run.environment = {withKey(rowKey)};
+
+    const SendResult version = runSend({"--version"}, run);
+    EXPECT_EQ(version.code, 0) << version.err;
+    EXPECT_TRUE(version.out.starts_with("quillane-send ")) << version.out;
+    const SendResult help = runSend({"--help"}, run);
+    EXPECT_EQ(help.code, 0) << help.err;
+    EXPECT_NE(help.out.find("--password-file"), std::string::npos) << help.out;
+    const SendResult send = runSend({"-s", "http://127.0.0.1:9", files.write("a.txt", "alpha")}, run);
+    EXPECT_EQ(send.code, 1) << send.err;
+    EXPECT_EQ(send.err, "quillane-send: The network library could not be started.\n");
 }
 
 TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntry)

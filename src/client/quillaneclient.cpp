@@ -111,9 +111,8 @@ public:
     // The last report, before the transfer is created: all of it done, whatever the files' sizes became.
     void reportAllDone(const std::string& text) { m_report(m_total, m_total, text); }
 
-    // Reads the whole file and hashes its chunks. The file must not have changed meanwhile: chunks the
-    // service holds are never read again, and a file rewritten while it was hashed would otherwise be
-    // announced as a mix of its old and new chunks, a file that never existed.
+    // Reads the whole file and hashes its chunks. A file whose times or size tell that it changed
+    // meanwhile ends the send here, before any request; the upload pass checks the bytes themselves.
     HashedFile hash(FileReader& file, const std::string& name)
     {
         HashedFile hashed;
@@ -147,25 +146,21 @@ public:
         return flags;
     }
 
-    // Uploads the chunks the service does not hold, read again and checked against the fingerprints taken
-    // as they were hashed, so that no chunk is ever stored under a digest its bytes do not have, whatever
-    // happened to the file since it was hashed.
+    // Reads every chunk again and checks it against the fingerprint taken as it was hashed, then uploads
+    // the ones the service does not hold. So no chunk is ever stored under a digest its bytes do not have,
+    // and the transfer names no held chunk the file no longer holds: a file's times need not move when it
+    // is written (through a shared mapping, on a file system of coarse or stable times).
     void uploadMissing(PositionedReader& reader, const std::string& name, const HashedFile& hashed,
                        const std::vector<bool>& held, const std::vector<std::string>& hexes)
     {
-        std::vector<ChunkPlace> toSend;
-        for (std::size_t i = 0; i < held.size(); ++i) {
-            if (!held[i])
-                toSend.push_back(hashed.places[i]);
-        }
-        VerifyingReader sending(reader, m_buffers, m_fingerprinter, std::move(toSend));
+        VerifyingReader reading(reader, m_buffers, m_fingerprinter, hashed.places);
         for (std::size_t i = 0; i < held.size(); ++i) {
             const auto length = static_cast<std::int64_t>(hashed.places[i].length);
+            const std::optional<Chunk> chunk = reading.next();
+            if (!chunk || chunk->place.length != hashed.places[i].length ||
+                chunk->fingerprint != hashed.fingerprints[i])
+                throw changedWhileSending(name);
             if (!held[i]) {
-                const std::optional<Chunk> chunk = sending.next();
-                if (!chunk || chunk->place.length != hashed.places[i].length ||
-                    chunk->fingerprint != hashed.fingerprints[i])
-                    throw changedWhileSending(name);
                 m_client.m_service->putChunk(hexes[i], chunk->bytes);
                 m_summary.bytesUploaded += length;
                 m_client.m_bytesUploadedSoFar = m_summary.bytesUploaded;
@@ -246,7 +241,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
             continue; // an empty file has nothing to send
         const std::vector<bool> held = run.findHeld(hashed, hexes);
         run.uploadMissing(file, name, hashed, held, hexes);
-        // The held chunks, unread since, must still be what the file holds when the transfer names them.
+        // Beside the check of every chunk's bytes: a file replaced or touched since it was opened.
         if (!file.unchangedSinceOpened())
             throw changedWhileSending(name);
         manifests.emplace_back(name, guessMime(path), hashed.bytes(), std::move(hashed.digests));

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <stop_token>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -417,6 +419,73 @@ TEST_F(ClientTest, FileRewrittenWhileItIsHashedIsNotSentAsAMix)
                            "draft.bin\u201D changed while it was being sent. Try again.");
     EXPECT_TRUE(rewritten);
     EXPECT_TRUE(server.requests().empty()) << "the change is seen when the hashing pass ends, before any request";
+}
+
+// A file on tmpfs written through a shared mapping whose pages are already dirty: its times never move,
+// so only reading the held chunks again can tell that the file changed.
+class SharedMapping {
+public:
+    SharedMapping(const std::string& path, std::int64_t size) : m_size(static_cast<std::size_t>(size))
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            throw std::runtime_error("open failed");
+        m_bytes = static_cast<char*>(::mmap(nullptr, m_size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+        ::close(fd);
+        if (m_bytes == MAP_FAILED)
+            throw std::runtime_error("mmap failed");
+    }
+    ~SharedMapping() { ::munmap(m_bytes, m_size); }
+    SharedMapping(const SharedMapping&) = delete;
+    SharedMapping& operator=(const SharedMapping&) = delete;
+
+    void write(std::int64_t offset, std::string_view bytes)
+    {
+        std::copy(bytes.begin(), bytes.end(), m_bytes + offset);
+    }
+
+private:
+    std::size_t m_size;
+    char* m_bytes;
+};
+
+TEST_F(ClientTest, HeldChunksChangedWhereTimestampsDoNotMoveAreNotSentAsAMix)
+{
+    if (!std::filesystem::is_directory("/dev/shm"))
+        GTEST_SKIP() << "no tmpfs at /dev/shm";
+    const std::filesystem::path folder = std::filesystem::path("/dev/shm") / files.path().filename();
+    std::filesystem::create_directories(folder);
+    const struct Removed {
+        std::filesystem::path folder;
+        ~Removed() { std::filesystem::remove_all(folder); }
+    } removed{folder};
+    // Eight chunks, every one held: the last is hashed well after the first, whatever the read-ahead.
+    const std::int64_t size = 8 * chunk;
+    const std::string path = (folder / "draft.bin").string();
+    std::filesystem::copy_file(files.writePattern("pattern.bin", size, 11), path);
+    SharedMapping mapping(path, size);
+    const std::string first = readFile(path).substr(100, 8);
+    const std::string last = readFile(path).substr(static_cast<std::size_t>(size) - 8);
+    mapping.write(100, first); // the same bytes: the pages become dirty before the file is opened
+    mapping.write(size - 8, last);
+    const auto digests = expectedDigests(files, path);
+    service.held = {digests.begin(), digests.end()};
+    QuillaneClient client(server.baseUrl(), apiKey);
+    bool rewritten = false;
+    client.setHashingObserver([&](const std::string&, std::int64_t, std::int64_t) {
+        if (!std::exchange(rewritten, true)) {
+            mapping.write(100, "CHANGED!");
+            mapping.write(size - 8, "CHANGED!");
+        }
+    });
+
+    expectError<FileError>([&] { client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}); },
+                           "\u201C"
+                           "draft.bin\u201D changed while it was being sent. Try again.",
+                           ErrorKind::FileChanged);
+    EXPECT_TRUE(rewritten);
+    for (const auto& request : server.requests())
+        EXPECT_NE(request.target, "/quillane/api/v1/transfers");
 }
 
 TEST_F(ClientTest, FileNamesThatAreNotUtf8AreSentWithReplacementCharacters)

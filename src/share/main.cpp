@@ -5,9 +5,9 @@
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
+#include "ui/nativepath.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 #include <functional>
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (optionsEnded || !argument.startsWith('-') || argument == "-") {
-            files.append(QFile::decodeName(argument));
+            files.append(quillane::pathFromNative(argument)); // its bytes: a name need not be UTF-8
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {

@@ -2,9 +2,9 @@
 #include "ui/fileselection.h"
 
 #include "frontend/translations.h"
+#include "ui/nativepath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
 #include <filesystem>
@@ -14,6 +14,7 @@
 namespace quillane {
 namespace {
 
+using frontend::Failure;
 using frontend::Window;
 
 // The last part of a path, as the user knows the item; the whole path for the root.
@@ -21,7 +22,7 @@ QString shownName(const QString& path)
 {
     const QString clean = QDir::cleanPath(path);
     const QString name = QFileInfo(clean).fileName();
-    return name.isEmpty() ? clean : name;
+    return shownPath(name.isEmpty() ? clean : name);
 }
 
 bool namesThisMachine(const QString& host)
@@ -39,7 +40,13 @@ QString localPath(const QUrl& url)
     // QUrl turns a file URL with a host into a network path ("//localhost/..."), which names nothing here.
     QUrl withoutHost = url;
     withoutHost.setHost(QString());
-    const QString path = withoutHost.toLocalFile();
+#ifdef Q_OS_WIN
+    const QString path = withoutHost.toLocalFile(); // names are UTF-16: nothing is lost
+#else
+    // From the address's own bytes: toLocalFile() would turn "%FF" into U+FFFD, another file's name.
+    const QString path =
+        pathFromNative(QByteArray::fromPercentEncoding(withoutHost.path(QUrl::FullyEncoded).toLatin1()));
+#endif
     // The system reads a path only up to a NUL ("a.txt%00.pdf" would name a.txt): no file is named so.
     if (path.contains(QChar(0)))
         return {};
@@ -58,7 +65,8 @@ FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
         }
         // Follows a link at the end of the path: a broken link is not found, a link to a folder is a folder.
         std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::status(path.toStdU16String(), error);
+        const QByteArray native = nativePath(path);
+        const std::filesystem::file_status status = std::filesystem::status(native.toStdString(), error);
         const QString name = shownName(path);
         if (status.type() == std::filesystem::file_type::not_found)
             selection.leftOut.append(Window::tr("“%1” was not found.").arg(name));
@@ -67,7 +75,9 @@ FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
         else if (status.type() == std::filesystem::file_type::directory)
             selection.leftOut.append(
                 Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(name));
-        else if (unreadable == UnreadableFiles::LeftOut && ::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        else if (unreadable == UnreadableFiles::LeftOut && status.type() != std::filesystem::file_type::regular)
+            selection.leftOut.append(Failure::tr("“%1” is not a regular file.").arg(name)); // a FIFO, a device
+        else if (unreadable == UnreadableFiles::LeftOut && ::access(native.constData(), R_OK) != 0)
             selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
         else
             selection.paths.append(path);

@@ -10,6 +10,7 @@
 #include "ui/fileselection.h"
 #include "ui/formrules.h"
 #include "ui/look.h"
+#include "ui/nativepath.h"
 #include "ui/sendtask.h"
 
 #include <QClipboard>
@@ -55,7 +56,7 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
 
 QString firstName(const QStringList& paths)
 {
-    return QFileInfo(paths.value(0)).fileName();
+    return shownPath(QFileInfo(paths.value(0)).fileName());
 }
 
 // What the drop zone says of the files waiting: "1 file ready — report.pdf", "3 files ready — a.pdf, …".
@@ -306,11 +307,16 @@ void MainWindowController::chooseFiles()
     dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     // Where the files waiting to be sent are, else the home folder rather than wherever the app was started.
-    dialog->setDirectory(m_pending.isEmpty() ? QDir::homePath() : QFileInfo(m_pending.first()).absolutePath());
+    dialog->setDirectory(m_pending.isEmpty() ? QDir::homePath() : shownPath(QFileInfo(m_pending.first()).absolutePath()));
     const bool chosen = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return;
-    const QStringList paths = dialog->selectedFiles();
+    // As addresses, which keep a name that is not UTF-8 where the chooser is the desktop's own (the portal's).
+    QStringList paths;
+    for (const QUrl& url : dialog->selectedUrls()) {
+        if (const QString path = localPath(url); !path.isEmpty())
+            paths.append(path);
+    }
     destroyLeavingNoSettings(dialog);
     if (chosen && !paths.isEmpty())
         setPending(paths);

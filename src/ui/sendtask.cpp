@@ -4,19 +4,19 @@
 #include "client/errors.h"
 #include "client/quillaneclient.h"
 #include "frontend/sendrules.h"
+#include "ui/nativepath.h"
 
-#include <QFile>
 #include <QMetaObject>
 
 namespace quillane {
 namespace {
 
-std::vector<std::string> toUtf8(const QStringList& paths)
+std::vector<std::string> nativePaths(const QStringList& paths)
 {
     std::vector<std::string> converted;
     converted.reserve(static_cast<std::size_t>(paths.size()));
     for (const QString& path : paths)
-        converted.push_back(QFile::encodeName(path).toStdString());
+        converted.push_back(nativePath(path).toStdString());
     return converted;
 }
 
@@ -56,7 +56,7 @@ void SendTask::run()
 {
     try {
         const std::string link =
-            m_client->uploadAndCreate(toUtf8(m_request.paths), m_request.recipients.toStdString(),
+            m_client->uploadAndCreate(nativePaths(m_request.paths), m_request.recipients.toStdString(),
                                       m_request.password.toStdString(), std::string(), m_request.expiryDays,
                                       [this](std::int64_t done, std::int64_t total, const std::string& text) {
                                           report(done, total, QString::fromStdString(text));

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -57,7 +58,7 @@ void PrintTo(const ShareCase& c, std::ostream* out)
 }
 
 // A folder with two files whose names need escaping in a URI, a plain one, a name with a colon, a
-// folder and a link that points to itself; the working folder while a test runs.
+// folder, a link that points to itself and a named pipe; the working folder while a test runs.
 class ShareCases : public ::testing::TestWithParam<ShareCase> {
 protected:
     void SetUp() override
@@ -68,6 +69,7 @@ protected:
         m_dir.write("notes:v2.txt", "a colon");
         m_dir.write("Photos/beach.jpg", "not to be found");
         std::filesystem::create_symlink("loop", m_dir.path() / "loop");
+        ASSERT_EQ(::mkfifo((m_dir.path() / "pipe").c_str(), 0600), 0);
         m_previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder()));
     }
@@ -132,6 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"@DIR@/gone.pdf", "@DIR@/report.pdf", "@DIR@/loop", "file://@DIR@/gone%20too.txt"},
                   {"report.pdf"},
                   "“gone.pdf” was not found. “loop” cannot be read. “gone too.txt” was not found."},
+        ShareCase{"WhatIsNotARegularFile",
+                  {"@DIR@/pipe", "@DIR@/report.pdf", "/dev/zero"},
+                  {"report.pdf"},
+                  "“pipe” is not a regular file. “zero” is not a regular file."},
         ShareCase{"OtherAddresses",
                   {"https://example.com/report.pdf", "file://elsewhere.example@DIR@/report.pdf", "@DIR@/report.pdf",
                    "sftp://host/My%20Notes.txt"},
@@ -305,6 +311,42 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     ASSERT_TRUE(app.process().waitForFinished(30000)) << "closing the window did not end the program";
     EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+// Names in ISO-8859-1, as an argument's bytes and as an address's "%FF", each beside the name that its U+FFFD
+// spelling would encode to: the program sends the files it was given, never the look-alikes.
+TEST_F(ShareProgram, NamesThatAreNotUtf8SendTheirOwnFiles)
+{
+    DevServer server;
+    ASSERT_FALSE(server.url().isEmpty()) << server.output().toStdString();
+    m_dir.write("nonutf\xFF.txt", "n");
+    m_dir.write("nonutf\xEF\xBF\xBD.txt", "r");
+    m_dir.write("report\xE9.pdf", "report");
+    const QString folder = QString::fromStdString(m_dir.path().string());
+
+    // The shell passes the bytes themselves, which no QString argument can.
+    AppProcess app(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"),
+                    QStringLiteral("exec \"$0\" -- \"$(printf '%1/nonutf\\377.txt')\" \"$1\" \"$(printf '%2/report\\351.pdf')\"")
+                        .arg(folder, folder),
+                    program(), QStringLiteral("file://") + folder + QStringLiteral("/nonutf%FF.txt")});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "3 files ready — nonutf\uFFFD.txt, …");
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "") << "nothing was left out";
+
+    ASSERT_EQ(app.command(QStringLiteral("type keyField qk_share_key")), QStringLiteral("typed"));
+    ASSERT_EQ(app.command(QStringLiteral("type serverField ") + server.url()), QStringLiteral("typed"));
+    ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
+    QString status;
+    EXPECT_TRUE(waitFor([&] {
+        status = app.command(QStringLiteral("text statusLabel"));
+        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
+    })) << status.toStdString();
+    const QString link = app.command(QStringLiteral("text resultField"));
+    ASSERT_TRUE(link.startsWith(server.url() + QStringLiteral("/t/"))) << link.toStdString();
+    EXPECT_EQ(download(link + QStringLiteral("/0")).body, "n");
+    EXPECT_EQ(download(link + QStringLiteral("/1")).body, "n");
+    EXPECT_EQ(download(link + QStringLiteral("/2")).body, "report");
 }
 
 // The window in one language, as the real program opens it under that locale: its texts, both forms of the

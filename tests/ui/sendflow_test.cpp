@@ -91,6 +91,10 @@ protected:
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
+        drop(urls);
+    }
+    void drop(const QList<QUrl>& urls)
+    {
         QMimeData mime;
         mime.setUrls(urls);
         DropView* zone = window().drop();
@@ -150,6 +154,25 @@ TEST_F(SendFlowTest, SendsToTheDevserverAndHandsOverTheLink)
     EXPECT_EQ(window().statusLabel()->text(), doneText);
     EXPECT_TRUE(window().resultField()->text().startsWith(server.url() + QStringLiteral("/t/")));
     EXPECT_NE(window().resultField()->text(), done.result);
+}
+
+// A name in ISO-8859-1 beside the name its U+FFFD spelling encodes to: the drop sends the file dropped.
+TEST_F(SendFlowTest, ADroppedNameThatIsNotUtf8SendsItsOwnFileNotALookAlike)
+{
+    DevServer server;
+    ASSERT_FALSE(server.url().isEmpty()) << server.output().toStdString();
+    m_dir.write("nonutf\xFF.txt", "n");
+    m_dir.write("nonutf\xEF\xBF\xBD.txt", "r");
+    fill(QStringLiteral("qk_demo_key"), server.url());
+
+    drop(QList<QUrl>{QUrl(QStringLiteral("file://") + qs(m_dir.path().string()) + QStringLiteral("/nonutf%FF.txt"))});
+    ASSERT_EQ(window().pending().size(), 1);
+    EXPECT_EQ(window().dropLabel()->text(), QStringLiteral("1 file ready — nonutf\uFFFD.txt"));
+    ASSERT_TRUE(sendAndWait());
+
+    const QString link = window().resultField()->text();
+    ASSERT_EQ(window().statusLabel()->text(), doneText) << link.toStdString();
+    EXPECT_EQ(download(link + QStringLiteral("/0")).body, "n");
 }
 
 TEST_F(SendFlowTest, SendsTheFormAsTypedTrimmedWhereBlanksAreNotMeant)

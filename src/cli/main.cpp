@@ -138,15 +138,10 @@ QString serverAddressSentence(const ServerAddressError& error, const std::string
 // key already hidden: a cut through a key would leave its first part for no mask to find.
 std::string serviceMessage(const std::string& message)
 {
-    constexpr qsizetype longest = 300; // characters
     const QString text = QString::fromStdString(message);
     if (frontend::showsNothing(text))
         return frontend::blankFailure().toStdString();
-    const QList<uint> characters = text.toUcs4();
-    if (characters.size() <= longest)
-        return message;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest).toStdString() +
-           "\u2026";
+    return frontend::cutLongMessage(text).toStdString();
 }
 
 QString notWholeDays(const std::string& text)

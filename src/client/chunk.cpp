@@ -66,6 +66,24 @@ Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte>
     return {{place.offset, filled}, into.first(filled), sha256.finish(), fingerprint.finish()};
 }
 
+Chunk readAndFingerprint(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer,
+                         Fingerprinter::Running& fingerprint)
+{
+    const std::span<std::byte> into = buffer.first(place.length);
+    std::size_t filled = 0;
+    fingerprint.begin();
+    while (filled < place.length) {
+        const std::size_t want = std::min(pieceSize, place.length - filled);
+        const auto piece = into.subspan(filled, want);
+        const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
+        fingerprint.update(piece.first(got));
+        filled += got;
+        if (got < want)
+            break; // the end of the file
+    }
+    return {{place.offset, filled}, into.first(filled), {}, fingerprint.finish()};
+}
+
 void hashAndFingerprint(Chunk& chunk, Sha256& sha256, Fingerprinter::Running& fingerprint)
 {
     sha256.begin();

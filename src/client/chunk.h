@@ -15,7 +15,8 @@ namespace quillane {
 class Sha256;
 
 // What chunks are read from: positioned reads that fill as much as they can and come back short only
-// at the end. FileReader is the one the client uses; tests put a reader that fails on purpose here.
+// at the end. FileReader is the one the client uses; tests put a reader that fails on purpose here. A pass
+// over given places calls it from several threads at once.
 class PositionedReader {
 public:
     virtual ~PositionedReader() = default;
@@ -79,6 +80,10 @@ private:
 // file ends. Throws what reading throws (FileError).
 Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
                   Fingerprinter::Running& fingerprint);
+
+// The same without the digest: reads the chunk at place into buffer, fingerprinting each piece as it comes.
+Chunk readAndFingerprint(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer,
+                         Fingerprinter::Running& fingerprint);
 
 // Digest and fingerprint of bytes already read, in one walk over them: each piece is fingerprinted right
 // after SHA-256 has brought it into the CPU's cache.

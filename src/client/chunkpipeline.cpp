@@ -1,4 +1,5 @@
-// The passes over a file: one reading thread, several hashing threads, the chunks handed over in order.
+// The passes over a file: one thread reading in order or dealing out given places, several hashing threads,
+// the chunks handed over in order.
 #include "client/chunkpipeline.h"
 
 #include "client/sha256.h"
@@ -87,6 +88,13 @@ void ChunkPipeline::readAhead()
         if (!buffer)
             break; // stopping
         std::promise<Read> outcome;
+        if (readWhereHashed()) {
+            // In order all the same: only this thread hands outcomes over.
+            if (!m_inOrder->push(outcome.get_future()) ||
+                !m_toHash->push({{{*place, {}, {}, {}}, *buffer}, std::move(outcome), true}))
+                break; // stopping
+            continue;
+        }
         std::size_t length = 0;
         bool failed = false;
         try {
@@ -102,7 +110,7 @@ void ChunkPipeline::readAhead()
         if (!m_inOrder->push(outcome.get_future()) || failed)
             break;
         const Chunk read{{place->offset, length}, m_buffers[*buffer].first(length), {}};
-        if (!m_toHash->push({{read, *buffer}, std::move(outcome)}) || end)
+        if (!m_toHash->push({{read, *buffer}, std::move(outcome), false}) || end)
             break; // stopping, or the end of the file
     }
     // The hashers end once they have hashed what is left; the caller, once it has taken it.
@@ -129,7 +137,11 @@ void ChunkPipeline::hashChunks(Hashers& hashers)
 {
     while (std::optional<Job> job = m_toHash->pop()) {
         try {
-            hash(job->read.chunk, hashers);
+            if (job->toRead)
+                job->read.chunk = readAndFingerprint(m_file, job->read.chunk.place, m_buffers[job->read.buffer],
+                                                     hashers.fingerprint);
+            else
+                hash(job->read.chunk, hashers);
             job->hashed.set_value(std::move(job->read));
         } catch (...) {
             job->hashed.set_exception(std::current_exception());
@@ -147,9 +159,7 @@ std::optional<Chunk> ChunkPipeline::readHere()
     if (hashers.sha256) {
         chunk = readAndHash(m_file, *place, m_buffers[0], *hashers.sha256, hashers.fingerprint);
     } else {
-        const std::span<std::byte> into = m_buffers[0].first(place->length);
-        const std::size_t length = m_file.readAt(place->offset, into);
-        chunk = {{place->offset, length}, into.first(length), {}, m_fingerprinter.of(into.first(length))};
+        chunk = readAndFingerprint(m_file, *place, m_buffers[0], hashers.fingerprint);
     }
     if (chunk.place.length == 0 && m_places.endAtShortRead())
         return std::nullopt;

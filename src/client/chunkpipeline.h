@@ -42,9 +42,11 @@ private:
 };
 
 // Reads the chunks at places from file and hands them over in that order with their fingerprints, and
-// their digests where asked for. One thread reads, strictly in order so that a disk never seeks; each chunk
-// it has read is hashed whole by one of up to buffers.hashers() threads, so several chunks are hashed at
-// once while the caller uses the one before.
+// their digests where asked for. Over a whole file one thread reads, strictly in order so that a disk never
+// seeks, and each chunk it has read is hashed whole by one of up to buffers.hashers() threads, so several
+// chunks are hashed at once while the caller uses the one before. Over given places each of those threads
+// reads and fingerprints a chunk of its own, a few chunks ahead of the caller, so file.readAt() must then
+// take calls from several threads at once.
 // The reader never runs more chunks ahead than the buffers hold. A pass expected to have one chunk has
 // nothing to overlap: it is read and hashed on the caller's thread.
 class ChunkPipeline {
@@ -69,11 +71,17 @@ private:
         Chunk chunk;
         std::size_t buffer = 0;
     };
-    // A chunk read and waiting for its digest.
+    // A chunk read and waiting for its digest, or, where toRead, a place to read and fingerprint.
     struct Job {
         Read read;
         std::promise<Read> hashed;
+        bool toRead = false;
     };
+
+    // Given places are known before they are read, so each is read by the thread that fingerprints it:
+    // one thread copying out of the page cache would otherwise be the limit of a pass that only
+    // fingerprints. A whole file is read in order by one thread, which alone learns where it ends.
+    bool readWhereHashed() const { return !m_places.endAtShortRead(); }
 
     void startThreads(std::size_t hashers);
     void stopThreads();

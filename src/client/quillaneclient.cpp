@@ -166,6 +166,7 @@ public:
                 m_client.m_bytesUploadedSoFar = m_summary.bytesUploaded;
             } else {
                 m_summary.bytesHeld += length;
+                m_client.throwIfStopped(); // no request to end it: a large held file reads a while
             }
             m_done += length;
             report("Uploading " + name);

@@ -8,8 +8,8 @@
 
 namespace quillane {
 
-// Reads the chunks at the given places, in their order, with their fingerprints, taken on several threads
-// ahead of the caller. No digest: the fingerprint the hashing pass took of the same bytes tells whether
+// Reads the chunks at the given places, in their order, with their fingerprints, each read and taken by
+// one of several threads ahead of the caller. No digest: the fingerprint the hashing pass took of the same bytes tells whether
 // they are still those bytes, for a small part of SHA-256's cost. A chunk comes back short when the file
 // has become shorter since it was hashed; the caller compares.
 class VerifyingReader : public ChunkPipeline {

@@ -8,6 +8,8 @@
 #include <QList>
 #include <algorithm>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace quillane::frontend {
 namespace {
@@ -19,6 +21,53 @@ std::size_t characters(std::string_view utf8)
 {
     return static_cast<std::size_t>(
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The code point that starts at utf8[at] and its length in bytes; a byte that starts no well-formed
+// sequence stands for itself, so that no text is lost.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view utf8, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
+    const unsigned char lead = byte(at);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || at + length > utf8.size())
+        return {lead, 1};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(at + k) & 0xC0) != 0x80)
+            return {lead, 1};
+        value = value << 6 | (byte(at + k) & 0x3F);
+    }
+    return {value, length};
+}
+
+bool isFormatCharacter(char32_t c)
+{
+    return c >= 0x80 && c <= 0x10FFFF && QChar::category(static_cast<uint>(c)) == QChar::Other_Format;
+}
+
+// The text's bytes without its format characters, and for each byte kept the place it came from.
+struct Visible {
+    std::string text;
+    std::vector<std::size_t> origin;
+};
+
+Visible visiblePart(std::string_view utf8)
+{
+    Visible visible;
+    visible.text.reserve(utf8.size());
+    visible.origin.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto [c, length] = codePointAt(utf8, at);
+        if (!isFormatCharacter(c)) {
+            for (std::size_t k = at; k < at + length; ++k) {
+                visible.text += utf8[k];
+                visible.origin.push_back(k);
+            }
+        }
+        at += length;
+    }
+    return visible;
 }
 
 } // namespace
@@ -34,13 +83,37 @@ bool showsNothing(const QString& text)
 
 std::string withoutKey(std::string message, std::string_view key)
 {
-    if (characters(key) < shortestKeyToHide)
+    // Compared without format characters on either side: U+200B inside the key, say, shows as nothing and
+    // would otherwise let a service show the key.
+    const std::string visibleKey = visiblePart(key).text;
+    if (characters(visibleKey) < shortestKeyToHide)
         return message;
     constexpr std::string_view mask = "\u2022\u2022\u2022\u2022";
-    // On after the mask, which may itself be the key.
-    for (std::size_t at = message.find(key); at != std::string::npos; at = message.find(key, at + mask.size()))
-        message.replace(at, key.size(), mask);
-    return message;
+    const Visible visible = visiblePart(message);
+    std::string shown;
+    std::size_t copied = 0;
+    // Found in the message as it came, so the mask, which may itself be the key, is never looked into.
+    for (std::size_t at = visible.text.find(visibleKey); at != std::string::npos;
+         at = visible.text.find(visibleKey, at + visibleKey.size())) {
+        const std::size_t from = visible.origin[at];
+        const std::size_t to = visible.origin[at + visibleKey.size() - 1] + 1;
+        shown.append(message, copied, from - copied);
+        shown += mask;
+        copied = to;
+    }
+    if (copied == 0)
+        return message;
+    shown.append(message, copied);
+    return shown;
+}
+
+QString cutLongMessage(const QString& message)
+{
+    constexpr qsizetype longest = 300; // characters
+    const QList<uint> characters = message.toUcs4();
+    if (characters.size() <= longest)
+        return message;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest) + QChar(0x2026);
 }
 
 QString blankFailure()

@@ -24,9 +24,15 @@ QString blankFailure();
 bool showsNothing(const QString& text);
 
 // The message with every occurrence of the API key replaced by "••••": a server may quote the token it
-// refused, and neither a status line nor a terminal is a place for it. A key of fewer than four characters
-// is left, as it could not be told apart from ordinary words.
+// refused, and neither a status line nor a terminal is a place for it. Format characters (U+200B, U+2060…)
+// inside an occurrence are hidden with it. A key of fewer than four characters is left, as it could not be
+// told apart from ordinary words.
 std::string withoutKey(std::string message, std::string_view key);
+
+// A failure's message as both front ends show it: cut after 300 characters with "…", so that a service
+// cannot fill a screen or a terminal. Give it the message with the key already hidden: a cut through a key
+// would leave its first part for no mask to find.
+QString cutLongMessage(const QString& message);
 
 // The error's sentence in the user's language: its kind's wording as translated, with its arguments. The
 // words of a Verbatim error, such as the service's own message, as they came.

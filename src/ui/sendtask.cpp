@@ -20,11 +20,12 @@ std::vector<std::string> nativePaths(const QStringList& paths)
     return converted;
 }
 
-// The sentence the window shows for the error being handled, without the key.
+// The sentence the window shows for the error being handled: without the key, then cut as the command
+// cuts it, so that a service's long message cannot run off the screen.
 QString messageForCurrentError(const QString& apiKey)
 {
-    return QString::fromStdString(
-        frontend::withoutKey(frontend::sentenceOfCurrentError().toStdString(), apiKey.toStdString()));
+    return frontend::cutLongMessage(QString::fromStdString(
+        frontend::withoutKey(frontend::sentenceOfCurrentError().toStdString(), apiKey.toStdString())));
 }
 
 } // namespace

@@ -563,19 +563,24 @@ TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 TEST_F(SendCommandTest, KeyQuotedBackByTheServiceIsHidden)
 {
     const std::string key = unmistakableKey("secret");
-    ScriptedService service;
-    service.onCheck = [&](const RecordedRequest&) {
-        return ScriptedResponse::json(500, R"({"error":{"message":"Key )" + key + R"( is over its quota."}})");
-    };
-    LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
-    const std::string file = files.write("a.txt", "alpha");
+    // As it is, and with a zero-width space inside, which a terminal shows as nothing.
+    for (const std::string& quoted : {key, key.substr(0, 6) + "\u200B" + key.substr(6)}) {
+        SCOPED_TRACE(quoted);
+        ScriptedService service;
+        service.onCheck = [&](const RecordedRequest&) {
+            return ScriptedResponse::json(500, R"({"error":{"message":"Key )" + quoted + R"( is over its quota."}})");
+        };
+        LoopbackServer server([&](const RecordedRequest& request) { return service.answer(request); });
+        const std::string file = files.write("a.txt", "alpha");
 
-    const SendResult result = runSend({"-s", server.baseUrl(), file}, inEnvironment({withKey(key)}));
+        const SendResult result = runSend({"-s", server.baseUrl(), file}, inEnvironment({withKey(key)}));
 
-    EXPECT_EQ(result.code, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_TRUE(result.err.ends_with("quillane-send: Key \u2022\u2022\u2022\u2022 is over its quota.\n")) << result.err;
-    EXPECT_EQ(result.err.find(key), std::string::npos);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_TRUE(result.err.ends_with("quillane-send: Key \u2022\u2022\u2022\u2022 is over its quota.\n"))
+            << result.err;
+        EXPECT_EQ(result.err.find(key.substr(6)), std::string::npos);
+    }
 }
 
 // A message too long to show whole is cut after the key is hidden: cut first, a key that straddles the

@@ -64,11 +64,25 @@ std::string compact(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
-ScriptedResponse serviceError(const char* message)
+ScriptedResponse serviceError(const QString& message)
 {
-    const QJsonObject error{{QStringLiteral("message"), QString::fromUtf8(message)}};
+    const QJsonObject error{{QStringLiteral("message"), message}};
     return ScriptedResponse::json(400, compact({{QStringLiteral("error"), error}}));
 }
+
+ScriptedResponse serviceError(const char* message)
+{
+    return serviceError(QString::fromUtf8(message));
+}
+
+// 150 KB, with the key SendEnd sends ("qk_live_1") quoted across the 300th character, where a one-line
+// status would cut; keyInside goes inside the quoted key.
+ScriptedResponse longServiceError(const QString& keyInside)
+{
+    return serviceError(QString(295, QLatin1Char('A')) + QStringLiteral("qk_live") + keyInside + QStringLiteral("_1") +
+                        QString(150'000, QLatin1Char('B')));
+}
+const QString longServiceErrorShown = QString(295, QLatin1Char('A')) + QStringLiteral("\u2022\u2022\u2022\u2022B\u2026");
 
 ScriptedResponse linkAnswer(const std::string& link)
 {
@@ -112,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedEnd{"visibleMessage", serviceError(" Quota exceeded. "),
                                 QStringLiteral(" Quota exceeded. ")},
                       FailedEnd{"oneDot", serviceError("."), QStringLiteral(".")},
+                      // Cut as the command cuts it, the key hidden first.
+                      FailedEnd{"longMessage", longServiceError(QString()), longServiceErrorShown},
+                      FailedEnd{"longMessageWithTheKeySplitByAnInvisibleSpace",
+                                longServiceError(QStringLiteral("\u200B")), longServiceErrorShown},
                       FailedEnd{"disguisedLink", linkAnswer("https://files.example.org/t/invoice\u202Egnp.exe"),
                                 QStringLiteral("The server did not return a link.")}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -215,6 +215,10 @@ Optionen:
   --          Alle folgenden Argumente als Dateien nehmen
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Das Passwort enthält ein Steuerzeichen, das beim Herunterladen der Dateien nicht eingegeben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

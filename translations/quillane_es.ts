@@ -214,6 +214,10 @@ Opciones:
   --          Tomar todos los argumentos siguientes como archivos
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>La contraseña contiene un carácter de control, que no se puede escribir para descargar los archivos.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

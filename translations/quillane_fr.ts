@@ -215,6 +215,10 @@ Options&#xa0;:
   --          Traiter chaque argument qui suit comme un fichier
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Le mot de passe contient un caractère de contrôle, impossible à saisir pour télécharger les fichiers.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

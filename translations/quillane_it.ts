@@ -214,6 +214,10 @@ Opzioni:
   --          Tratta ogni argomento successivo come un file
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>La password contiene un carattere di controllo, che non si può digitare per scaricare i file.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

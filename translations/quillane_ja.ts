@@ -215,6 +215,10 @@ Options:
   --          以降の引数をすべてファイルとして扱う
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>パスワードに制御文字が含まれています。ファイルのダウンロード時に入力できません。</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

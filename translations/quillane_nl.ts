@@ -214,6 +214,10 @@ Opties:
   --          Elk volgend argument als bestand behandelen
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Het wachtwoord bevat een stuurteken, dat niet kan worden getypt om de bestanden te downloaden.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -214,6 +214,10 @@ Opcje:
   --          Traktuj każdy kolejny argument jako plik
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Hasło zawiera znak sterujący, którego nie da się wpisać przy pobieraniu plików.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

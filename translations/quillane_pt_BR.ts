@@ -214,6 +214,10 @@ Opções:
   --          Tratar todos os argumentos seguintes como arquivos
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>A senha contém um caractere de controle, que não pode ser digitado para baixar os arquivos.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -212,6 +212,10 @@ Options:
   --          将其后的所有参数都视为文件
 </translation>
     </message>
+    <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>密码包含控制字符，下载文件时无法输入。</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

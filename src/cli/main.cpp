@@ -165,6 +165,12 @@ std::int64_t wholeDays(const std::string& text)
     return days;
 }
 
+// C0 and C1 controls and DEL: a NUL, a tab or an escape sequence no one types into a download page.
+bool holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& summary)
 {
     QJsonArray files;
@@ -262,11 +268,18 @@ int run(int argc, char** argv)
                 options.askPassword ? cli::askPassword(watcher) : cli::readPasswordFile(options.passwordFile, watcher);
             if (!given)
                 return fail(interrupted, sentenceOf(CancelledError()));
+            // A Windows editor's byte-order mark is no part of the password.
+            if (!options.passwordFile.empty() && given->starts_with("\xEF\xBB\xBF"))
+                given->erase(0, 3);
             // Asked for and not given: sending the files unprotected would be the wrong answer.
             if (given->empty())
                 throw cli::UsageError(text(Command::tr("The password is empty.")));
             if (!QUtf8StringView(*given).isValidUtf8())
                 throw cli::UsageError(text(Command::tr("The password is not valid UTF-8.")));
+            if (holdsControlCharacter(QString::fromStdString(*given)))
+                throw cli::UsageError(
+                    text(Command::tr("The password holds a control character, which cannot be typed to download "
+                                     "the files.")));
             password = std::move(*given);
         }
 

@@ -288,6 +288,13 @@ int run(int argc, char** argv)
         if (fromEnvironment && *fromEnvironment) {
             key = fromEnvironment;
         } else {
+            // The keychain may take seconds to answer, and nothing cuts that wait short; nothing has been sent
+            // yet, so a stop meanwhile ends the command at once.
+            const cli::SignalWatcher::EndingAtOnce endingAtOnce(watcher, [] {
+                fail(interrupted, sentenceOf(CancelledError()));
+                std::fflush(nullptr);
+                std::_Exit(interrupted);
+            });
             stored = SystemSettings().readApiKey();
             key = stored.key.toStdString();
         }

@@ -198,6 +198,11 @@ void SignalWatcher::watch()
         if (::read(m_signalFd, &info, sizeof info) != static_cast<ssize_t>(sizeof info))
             continue;
         m_signalled = true;
+        {
+            const std::lock_guard lock(m_endMutex);
+            if (m_end)
+                m_end();
+        }
         if (m_holding && !std::exchange(m_held, true))
             continue;
         m_stop.request_stop();
@@ -206,6 +211,18 @@ void SignalWatcher::watch()
             // Only the prompt watches the pipe; a full pipe already says it all.
         }
     }
+}
+
+SignalWatcher::EndingAtOnce::EndingAtOnce(SignalWatcher& watcher, std::function<void()> end) : m_watcher(watcher)
+{
+    const std::lock_guard lock(m_watcher.m_endMutex);
+    m_watcher.m_end = std::move(end);
+}
+
+SignalWatcher::EndingAtOnce::~EndingAtOnce()
+{
+    const std::lock_guard lock(m_watcher.m_endMutex);
+    m_watcher.m_end = nullptr;
 }
 
 std::optional<std::string> askPassword(const SignalWatcher& watcher)

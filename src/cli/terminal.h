@@ -2,6 +2,8 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
@@ -42,8 +44,24 @@ public:
     // Readable once a signal has come: lets a blocking read of the terminal end on Ctrl-C.
     int signalledFd() const { return m_signalledPipe[0]; }
 
+    // While one is alive, a stop signal calls end on the watching thread, which must end the process: for
+    // a wait that nothing can cut short (the keychain's answer) and that leaves nothing to tidy.
+    class EndingAtOnce {
+    public:
+        EndingAtOnce(SignalWatcher& watcher, std::function<void()> end);
+        ~EndingAtOnce();
+        EndingAtOnce(const EndingAtOnce&) = delete;
+        EndingAtOnce& operator=(const EndingAtOnce&) = delete;
+
+    private:
+        SignalWatcher& m_watcher;
+    };
+
 private:
     void watch();
+
+    std::mutex m_endMutex; // held while end runs, so it never runs once its EndingAtOnce is gone
+    std::function<void()> m_end;
 
     std::stop_source m_stop;
     int m_signalFd = -1;

@@ -491,25 +491,11 @@ TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntr
     EXPECT_EQ(variableWithoutKeychain.code, 0) << variableWithoutKeychain.err;
 }
 
-// A keychain that holds no key, or holds it but cannot hand it over: each case runs the command on a
-// D-Bus session of its own (dbus-run-session), whose keychain a script sets up first.
-struct KeychainRow {
-    const char* name;
-    std::string setup; // bash; ends by running the command, "$@"
-    std::string message;
-};
-
-void PrintTo(const KeychainRow& row, std::ostream* out)
+// The command on a D-Bus session of its own (dbus-run-session), whose keychain the script sets up before it
+// runs the command, "$@". The script may call keyring (a fresh GNOME Keyring, unlocked), storeKey (the
+// window's entry, from standard input) and waitForKeychain.
+SendRun onSessionOfItsOwn(const TempDir& files, const std::string& setup)
 {
-    *out << row.name;
-}
-
-class KeychainStateTest : public SendCommandTest, public ::testing::WithParamInterface<KeychainRow> {};
-
-TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
-{
-    RunningDevServer server;
-    const std::string file = files.write("a.txt", "alpha");
     std::filesystem::create_directories(files.path() / "data");
     std::filesystem::create_directories(files.path() / "run");
     std::filesystem::permissions(files.path() / "run", std::filesystem::perms::owner_all);
@@ -530,13 +516,34 @@ TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
             secret-tool store --label=com.quillane.desktop xdg:schema org.qt.keychain user api-key \
                 server com.quillane.desktop type plaintext || exit 99
         }
-    )" + GetParam().setup;
+    )" + setup;
     SendRun run;
     run.environment = {"XDG_DATA_HOME=" + (files.path() / "data").string(),
                        "XDG_RUNTIME_DIR=" + (files.path() / "run").string()};
     run.wrapper = {"/usr/bin/dbus-run-session", "--", "/bin/bash", "-c", script, "bash"};
+    return run;
+}
 
-    const SendResult result = runSend({"-q", "-s", server.url(), file}, run);
+// A keychain that holds no key, or holds it but cannot hand it over.
+struct KeychainRow {
+    const char* name;
+    std::string setup; // bash; ends by running the command, "$@"
+    std::string message;
+};
+
+void PrintTo(const KeychainRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class KeychainStateTest : public SendCommandTest, public ::testing::WithParamInterface<KeychainRow> {};
+
+TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
+{
+    RunningDevServer server;
+    const std::string file = files.write("a.txt", "alpha");
+
+    const SendResult result = runSend({"-q", "-s", server.url(), file}, onSessionOfItsOwn(files, GetParam().setup));
 
     EXPECT_EQ(result.code, 4) << result.err;
     // Before it, the session's bus and keychain may have had their say on the same standard error.
@@ -565,6 +572,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   "The API key in the keychain could not be read: enter it again in the Quillane "
                                   "window, or set QUILLANE_API_KEY."}),
     [](const ::testing::TestParamInfo<KeychainRow>& row) { return std::string(row.param.name); });
+
+// A keychain that never answers holds the command for seconds; a stop meanwhile ends it at once.
+TEST_F(SendCommandTest, AStopWhileTheKeychainIsAskedEndsTheCommandAtOnce)
+{
+    const std::string file = files.write("a.txt", "alpha");
+    const std::filesystem::path pidFile = files.path() / "command.pid";
+    const SendRun run = onSessionOfItsOwn(
+        files, std::string("'") + QUILLANE_SETTINGS_PROBE + R"(' silent-secret-service >/dev/null &
+            silent=$!; waitForKeychain; "$@" & echo $! >')" + pidFile.string() + R"('
+            wait $!; code=$?; kill $silent; exit $code)");
+    SendProcess command({"--json", "-s", "http://127.0.0.1:9", file}, run);
+    pid_t pid = 0;
+    for (int i = 0; i < 200 && pid == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream(pidFile) >> pid;
+    }
+    ASSERT_GT(pid, 0) << command.err();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500)); // well into the keychain's silence
+
+    const auto stopped = std::chrono::steady_clock::now();
+    ASSERT_EQ(::kill(pid, SIGINT), 0);
+    const int code = command.wait(std::chrono::seconds(20));
+    const auto took = std::chrono::steady_clock::now() - stopped;
+
+    EXPECT_EQ(code, 130) << command.err();
+    EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the keychain's five seconds were waited out";
+    EXPECT_TRUE(command.err().ends_with("quillane-send: The send was stopped.\n")) << command.err();
+    EXPECT_EQ(command.out(), "{\"error\":\"The send was stopped.\",\"exit_code\":130}\n");
+}
 
 TEST_F(SendCommandTest, ServerDefaultsToTheWindowsStoredServer)
 {

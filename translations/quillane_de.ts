@@ -219,6 +219,10 @@ Optionen:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>Das Passwort enthält ein Steuerzeichen, das beim Herunterladen der Dateien nicht eingegeben werden kann.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Das Senden wurde abgebrochen, nachdem die Übertragung angefordert war: Die Übertragung wurde möglicherweise erstellt, aber ihr Link kam nicht an.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -218,6 +218,10 @@ Opciones:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>La contraseña contiene un carácter de control, que no se puede escribir para descargar los archivos.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Se detuvo el envío cuando ya se había pedido la transferencia: puede que la transferencia se haya creado, pero no se recibió su enlace.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -219,6 +219,10 @@ Options&#xa0;:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>Le mot de passe contient un caractère de contrôle, impossible à saisir pour télécharger les fichiers.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>L’envoi a été interrompu une fois le transfert demandé&#xa0;: le transfert a peut-être été créé, mais son lien n’a pas été reçu.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -218,6 +218,10 @@ Opzioni:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>La password contiene un carattere di controllo, che non si può digitare per scaricare i file.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>L’invio è stato interrotto dopo la richiesta del trasferimento: il trasferimento potrebbe essere stato creato, ma il suo link non è stato ricevuto.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -219,6 +219,10 @@ Options:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>パスワードに制御文字が含まれています。ファイルのダウンロード時に入力できません。</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>転送を要求した後で送信を中止しました。転送は作成された可能性がありますが、そのリンクは受け取っていません。</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

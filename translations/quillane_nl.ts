@@ -218,6 +218,10 @@ Opties:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>Het wachtwoord bevat een stuurteken, dat niet kan worden getypt om de bestanden te downloaden.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Het verzenden is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

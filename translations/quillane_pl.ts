@@ -218,6 +218,10 @@ Opcje:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>Hasło zawiera znak sterujący, którego nie da się wpisać przy pobieraniu plików.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Wysyłanie zostało przerwane po zleceniu transferu: transfer mógł zostać utworzony, ale jego link nie dotarł.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -218,6 +218,10 @@ Opções:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>A senha contém um caractere de controle, que não pode ser digitado para baixar os arquivos.</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>O envio foi interrompido depois que a transferência foi solicitada: a transferência pode ter sido criada, mas o link dela não foi recebido.</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -216,6 +216,10 @@ Options:
         <source>The password holds a control character, which cannot be typed to download the files.</source>
         <translation>密码包含控制字符，下载文件时无法输入。</translation>
     </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>发送在请求传输之后停止：传输可能已创建，但未收到其链接。</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -253,6 +253,7 @@ int run(int argc, char** argv)
 
     std::string key;
     std::string server;
+    bool transferRequested = false;
     try {
         const std::int64_t days = wholeDays(options.days);
         if (options.askPassword && !options.passwordFile.empty())
@@ -331,8 +332,10 @@ int run(int argc, char** argv)
                                               // The transfer request goes out next. Once the service has it,
                                               // the transfer exists and its recipients get their mail: a stop
                                               // then would say "stopped" of a send that was made.
-                                              if (text == "Creating secure link")
+                                              if (text == "Creating secure link") {
+                                                  transferRequested = true;
                                                   watcher.holdStops();
+                                              }
                                           });
         } catch (...) {
             progress.finish();
@@ -348,6 +351,11 @@ int run(int argc, char** argv)
     } catch (const cli::InputFileError& error) {
         return fail(fileFailed, error.what());
     } catch (const CancelledError& error) {
+        // A second stop once the service may have the request: "stopped" alone would say nothing was made.
+        if (transferRequested)
+            return fail(interrupted, text(Command::tr("The send was stopped once the transfer was requested: the "
+                                                      "transfer may have been created, but its link was not "
+                                                      "received.")));
         return fail(interrupted, sentenceOf(error));
     } catch (const FileError& error) {
         return fail(fileFailed, frontend::withoutKey(sentenceOf(error), key));

@@ -1203,7 +1203,9 @@ TEST_F(SendCommandTest, AStopOnceTheTransferRequestIsOutWaitsForTheLinkUnlessRep
 
         EXPECT_EQ(send.wait(), c.code) << send.err();
         EXPECT_EQ(send.out(), c.link ? service.link + "\n" : "");
-        EXPECT_EQ(send.err(), c.link ? "" : "quillane-send: The send was stopped.\n");
+        EXPECT_EQ(send.err(), c.link ? ""
+                                     : "quillane-send: The send was stopped once the transfer was requested: the "
+                                       "transfer may have been created, but its link was not received.\n");
     }
 }
 

@@ -3,12 +3,14 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEventLoop>
+#include <QMetaObject>
 #include <QStringDecoder>
 #include <memory>
 #include <openssl/bn.h>
@@ -28,24 +30,63 @@ const QString encryptedAlgorithm = QStringLiteral("dh-ietf1024-sha256-aes128-cbc
 constexpr int aesKeyBytes = 16;
 constexpr int aesBlockBytes = 16;
 
+// An answer, let go of where the bus connection lives. libdbus stops reading a connection while the answers
+// it has read and not yet freed pass its bound (63 MiB), and starts again as they are freed, from the thread
+// that frees them: from any thread but the connection's own, Qt cannot start it again, and every later answer
+// on the session bus is lost. So a service that answers with a huge message spoils nothing beyond its call.
+class Answer {
+public:
+    Answer(QDBusPendingCall pending, QDBusMessage message)
+        : m_pending(std::move(pending)), m_message(std::move(message))
+    {
+    }
+    ~Answer()
+    {
+        QObject* connectionSide = QDBusConnection::sessionBus().interface();
+        if (!connectionSide)
+            return;
+        QMetaObject::invokeMethod(
+            connectionSide, [pending = std::move(m_pending), message = std::move(m_message)]() mutable {
+                message = QDBusMessage();
+                pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
+            },
+            Qt::QueuedConnection);
+    }
+    Answer(const Answer&) = delete;
+    Answer& operator=(const Answer&) = delete;
+
+    const QDBusMessage& message() const { return m_message; }
+
+private:
+    QDBusPendingCall m_pending;
+    QDBusMessage m_message;
+};
+
 // A method call answered, or the error it ended with; waits in a local event loop that holds back user input,
 // so that no click reaches a window meanwhile, and never past deadline.
-QDBusMessage call(const QString& path, const QString& interface, const QString& method, const QVariantList& arguments,
-                  QDeadlineTimer deadline, bool autoStart = true)
+std::unique_ptr<Answer> call(const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& arguments, QDeadlineTimer deadline, bool autoStart = true)
 {
     QDBusMessage message = QDBusMessage::createMethodCall(serviceName, path, interface, method);
     message.setArguments(arguments);
     message.setAutoStartService(autoStart);
     const qint64 remaining = deadline.remainingTime();
-    if (remaining == 0)
-        return message.createErrorReply(QDBusError::NoReply, QStringLiteral("out of time"));
-    QDBusPendingCallWatcher watcher(
-        QDBusConnection::sessionBus().asyncCall(message, remaining < 0 ? -1 : static_cast<int>(remaining)));
-    QEventLoop loop;
-    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    if (!watcher.isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return watcher.reply();
+    if (remaining == 0) {
+        const QDBusMessage error = message.createErrorReply(QDBusError::NoReply, QStringLiteral("out of time"));
+        return std::make_unique<Answer>(QDBusPendingCall::fromCompletedCall(error), error);
+    }
+    const QDBusPendingCall pending =
+        QDBusConnection::sessionBus().asyncCall(message, remaining < 0 ? -1 : static_cast<int>(remaining));
+    QDBusMessage reply;
+    {
+        QDBusPendingCallWatcher watcher(pending);
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+        if (!watcher.isFinished())
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        reply = watcher.reply();
+    }
+    return std::make_unique<Answer>(pending, std::move(reply));
 }
 
 bool timedOut(const QString& error)
@@ -170,9 +211,10 @@ std::optional<QByteArray> secretOf(const QDBusObjectPath& item, QDeadlineTimer d
     const KeyExchange exchange;
     if (!exchange.ready())
         return std::nullopt;
-    const QDBusMessage opened = call(servicePath, serviceInterface, QStringLiteral("OpenSession"),
-                                     {encryptedAlgorithm, QVariant::fromValue(QDBusVariant(exchange.publicKey()))},
-                                     deadline);
+    const std::unique_ptr<Answer> openedAnswer =
+        call(servicePath, serviceInterface, QStringLiteral("OpenSession"),
+             {encryptedAlgorithm, QVariant::fromValue(QDBusVariant(exchange.publicKey()))}, deadline);
+    const QDBusMessage& opened = openedAnswer->message();
     if (opened.type() != QDBusMessage::ReplyMessage || opened.signature() != QLatin1String("vo")) {
         outOfTime = timedOut(opened.errorName());
         return std::nullopt;
@@ -182,8 +224,10 @@ std::optional<QByteArray> secretOf(const QDBusObjectPath& item, QDeadlineTimer d
     const std::optional<QByteArray> key = exchange.aesKey(peer);
     std::optional<QByteArray> secret;
     if (key) {
-        const QDBusMessage got = call(item.path(), QStringLiteral("org.freedesktop.Secret.Item"),
-                                      QStringLiteral("GetSecret"), {QVariant::fromValue(session)}, deadline);
+        const std::unique_ptr<Answer> answer = call(item.path(), QStringLiteral("org.freedesktop.Secret.Item"),
+                                                    QStringLiteral("GetSecret"), {QVariant::fromValue(session)},
+                                                    deadline);
+        const QDBusMessage& got = answer->message();
         outOfTime = timedOut(got.errorName());
         if (got.type() == QDBusMessage::ReplyMessage && got.signature() == QLatin1String("(oayays)")) {
             const QDBusArgument structure = qvariant_cast<QDBusArgument>(got.arguments().at(0));
@@ -213,8 +257,9 @@ std::optional<QByteArray> secretOf(const QDBusObjectPath& item, QDeadlineTimer d
 Search searchItems(const Attributes& attributes, QDeadlineTimer deadline, bool autoStart)
 {
     qDBusRegisterMetaType<Attributes>();
-    const QDBusMessage reply = call(servicePath, serviceInterface, QStringLiteral("SearchItems"),
-                                    {QVariant::fromValue(attributes)}, deadline, autoStart);
+    const std::unique_ptr<Answer> answer = call(servicePath, serviceInterface, QStringLiteral("SearchItems"),
+                                                {QVariant::fromValue(attributes)}, deadline, autoStart);
+    const QDBusMessage& reply = answer->message();
     Search search;
     if (reply.type() != QDBusMessage::ReplyMessage) {
         search.error = reply.errorName();

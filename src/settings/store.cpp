@@ -202,11 +202,20 @@ KeyRead SystemSettings::readApiKey()
     case QKeychain::AccessDeniedByUser:
         read.problem = KeyProblem::Locked;
         break;
-    case QKeychain::EntryNotFound:
-        // The Secret Service may only tell a locked entry from none: a keychain of another kind (KWallet) that
-        // holds no key gets no say from it.
-        read.problem = askSecretService() == KeyProblem::Locked ? KeyProblem::Locked : KeyProblem::NotStored;
+    case QKeychain::EntryNotFound: {
+        // libsecret reads an entry whose secret it cannot decrypt as none at all: where the key is kept in the
+        // Secret Service, an unlocked entry there is one that could not be read. Elsewhere the Secret Service
+        // may only tell a locked entry from none: a keychain of another kind (KWallet) that holds no key gets
+        // no say from it.
+        const KeyProblem there = askSecretService();
+        if (there == KeyProblem::Locked)
+            read.problem = KeyProblem::Locked;
+        else if (there == KeyProblem::Unreadable && keptInTheSecretService())
+            read.problem = KeyProblem::Unreadable;
+        else
+            read.problem = KeyProblem::NotStored;
         break;
+    }
     default:
         read.problem = askSecretService();
         break;

@@ -11,7 +11,7 @@ using namespace quillane::test;
 
 namespace {
 
-enum class Bus { Empty, None };
+enum class Bus { Empty, Standard, None };
 
 // A session bus on which nothing is installed: no keyring daemon can be started on demand.
 const char emptyBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
@@ -59,13 +59,17 @@ public:
         return env;
     }
 
-    // Runs the helper process on the bus asked for.
+    // Runs the helper process on the bus asked for: a session bus of its own with nothing installed, one with
+    // the desktop's own configuration (its limits: messages of up to a gigabyte), or none.
     ProcessResult runProbe(Bus bus, const QStringList& arguments, QProcessEnvironment env) const
     {
         if (bus == Bus::None) {
             env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + path("no-bus"));
             return runProcess(probeProgram(), arguments, env);
         }
+        if (bus == Bus::Standard)
+            return runProcess(QStringLiteral("dbus-run-session"), QStringList{QStringLiteral("--"), probeProgram()} + arguments,
+                              env);
         const QString config = path("empty-bus.conf");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly) || file.write(emptyBusConfig) < 0)
@@ -143,5 +147,50 @@ TEST(SettingsHungKeychain, CallsGiveUpAndTheStoreRecovers)
     EXPECT_EQ(seen.value(QStringLiteral("hungRead")), QByteArray());
     EXPECT_EQ(seen.value(QStringLiteral("afterRecovery")), key.toUtf8()) << probe.describe();
 }
+
+// A Secret Service of the test's own that holds the key's entry and spoils the encrypted read of it: the key
+// reads as one that could not be read, not as none stored, and a huge answer spoils no later call.
+struct FaultyKeychainCase {
+    const char* name;
+    QString mode;
+    QByteArray read;  // each of two reads, as "key/problem"
+    bool byQtKeychain; // the direct read left the answer to QtKeychain, which loaded libsecret
+};
+
+void PrintTo(const FaultyKeychainCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class SettingsFaultyKeychain : public testing::TestWithParam<FaultyKeychainCase> {};
+
+TEST_P(SettingsFaultyKeychain, AnEntryThatCannotBeDecryptedIsUnreadableAndLaterCallsAreAnswered)
+{
+    const PrivateHome home;
+    const ProcessResult probe =
+        home.runProbe(Bus::Standard, {QStringLiteral("faulty-keychain"), GetParam().mode}, home.environment());
+    ASSERT_TRUE(probe.ok()) << probe.describe();
+    const QMap<QString, QByteArray> seen = probeValues(probe.out);
+    EXPECT_EQ(seen.value(QStringLiteral("first")), GetParam().read) << probe.describe();
+    EXPECT_EQ(seen.value(QStringLiteral("second")), GetParam().read) << probe.describe();
+    // The first session is the direct read's, which closes what it opened.
+    EXPECT_TRUE(probe.out.contains("closed=" + QByteArray("1").toHex() + "\n")) << probe.describe();
+    EXPECT_FALSE(probe.err.contains("QSocketNotifier")) << probe.describe();
+    EXPECT_EQ(seen.value(QStringLiteral("libsecret")), GetParam().byQtKeychain ? "1" : "0") << probe.describe();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, SettingsFaultyKeychain,
+    testing::Values(FaultyKeychainCase{"Sound", QStringLiteral("good"), "qk_fake_key/none", false},
+                    FaultyKeychainCase{"BadPadding", QStringLiteral("bad-padding"), "/unreadable", true},
+                    FaultyKeychainCase{"FifteenByteIv", QStringLiteral("short-iv"), "/unreadable", true},
+                    // A forged public key of 0 or 1, with the secret sealed under the key it forces: the direct read
+                    // refuses it (libsecret, behind QtKeychain, takes it).
+                    FaultyKeychainCase{"PeerKeyZero", QStringLiteral("peer-zero"), "qk_fake_key/none", true},
+                    FaultyKeychainCase{"PeerKeyOne", QStringLiteral("peer-one"), "qk_fake_key/none", true},
+                    FaultyKeychainCase{"PeerKeyPrimeLessOne", QStringLiteral("peer-p-minus-1"), "/unreadable", true},
+                    // Refused by the direct read, then read through QtKeychain; the second read direct again.
+                    FaultyKeychainCase{"HugeSessionAnswer", QStringLiteral("huge-session"), "qk_fake_key/none", true}),
+    RowName());
 
 } // namespace

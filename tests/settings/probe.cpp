@@ -1,17 +1,27 @@
-// Helper process of the settings tests: a second run of the store, a run without any keychain, and a Secret
-// Service that never answers. Values go out as "name=hex" lines.
+// Helper process of the settings tests: a second run of the store, a run without any keychain, a Secret
+// Service that never answers and one that answers wrongly. Values go out as "name=hex" lines.
 #include "settings/store.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <cstdio>
+#include <memory>
+#include <openssl/bn.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+#include <openssl/rand.h>
+#include <utility>
 
 using namespace quillane;
 
@@ -46,6 +56,184 @@ public:
 int silentSecretService(QCoreApplication& app)
 {
     SilentService service;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerVirtualObject(QStringLiteral("/"), &service, QDBusConnection::SubPath) ||
+        !bus.registerService(secretServiceName))
+        return fail("cannot own the Secret Service name");
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// A secret as the Secret Service hands it out: (oayays).
+struct Secret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Secret& secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Secret& secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+using Secrets = QMap<QDBusObjectPath, Secret>;
+
+} // namespace
+Q_DECLARE_METATYPE(Secret)
+Q_DECLARE_METATYPE(Secrets)
+namespace {
+
+struct BignumFree {
+    void operator()(BIGNUM* number) const { BN_free(number); }
+};
+using Bignum = std::unique_ptr<BIGNUM, BignumFree>;
+
+QByteArray bytesOf(const BIGNUM* number, int width = 0)
+{
+    QByteArray bytes(width > 0 ? width : BN_num_bytes(number), '\0');
+    BN_bn2binpad(number, reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    return bytes;
+}
+
+// A Secret Service of the test's own holding one unlocked item, the API key's entry, whose secret it hands out
+// through the encrypted session the store asks for; a fault of the mode's choosing spoils that. It serves the
+// direct read and libsecret's lookup; any other call gets an error.
+// Each session it opens it prints as "open=N" and each it closes as "closed=N".
+class FakeSecretService : public QDBusVirtualObject {
+public:
+    explicit FakeSecretService(QString mode) : m_mode(std::move(mode)) {}
+
+    QString introspect(const QString&) const override { return QString(); }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& bus) override
+    {
+        const QString member = message.member();
+        QDBusMessage reply;
+        if (member == QLatin1String("SearchItems")) {
+            reply = message.createReply(
+                {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
+                 QVariant::fromValue(QList<QDBusObjectPath>())});
+        } else if (member == QLatin1String("OpenSession") && message.arguments().size() == 2) {
+            reply = openSession(message);
+        } else if (member == QLatin1String("GetSecret") && message.path() == itemPath) {
+            reply = message.createReply({QVariant::fromValue(
+                secret(qdbus_cast<QDBusObjectPath>(message.arguments().value(0))))});
+        } else if (member == QLatin1String("GetSecrets") && message.arguments().size() == 2) {
+            // libsecret's way, which QtKeychain takes
+            const Secrets secrets{{QDBusObjectPath(itemPath),
+                                   secret(qdbus_cast<QDBusObjectPath>(message.arguments().value(1)))}};
+            reply = message.createReply({QVariant::fromValue(secrets)});
+        } else if (member == QLatin1String("Close") && message.path().startsWith(sessionPrefix)) {
+            std::printf("closed=%s\n", QByteArray(message.path().mid(sessionPrefix.size()).toUtf8()).toHex().constData());
+            std::fflush(stdout);
+            reply = message.createReply();
+        } else {
+            reply = message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NotSupported"), member);
+        }
+        bus.send(reply);
+        return true;
+    }
+
+private:
+    QDBusMessage openSession(const QDBusMessage& message)
+    {
+        const QByteArray theirs = qdbus_cast<QDBusVariant>(message.arguments().at(1)).variant().toByteArray();
+        Bignum prime(BN_get_rfc2409_prime_1024(nullptr));
+        Bignum generator(BN_new());
+        Bignum mine(BN_new());
+        Bignum ours(BN_new());
+        Bignum shared(BN_new());
+        Bignum peer(BN_bin2bn(reinterpret_cast<const unsigned char*>(theirs.constData()), int(theirs.size()), nullptr));
+        BN_CTX* context = BN_CTX_new();
+        BN_set_word(generator.get(), 2);
+        BN_rand(mine.get(), 1023, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY);
+        BN_mod_exp(ours.get(), generator.get(), mine.get(), prime.get(), context);
+        BN_mod_exp(shared.get(), peer.get(), mine.get(), prime.get(), context);
+        BN_CTX_free(context);
+        // A forged public key of 0 or 1 makes the shared secret 0 or 1 whatever the other side's private key:
+        // a reader that takes it decrypts what anyone could have sealed.
+        if (m_mode == QLatin1String("peer-zero"))
+            BN_zero(shared.get());
+        else if (m_mode == QLatin1String("peer-one"))
+            BN_one(shared.get());
+        const QByteArray secret = bytesOf(shared.get(), 128);
+        m_key = QByteArray(16, '\0');
+        std::size_t length = 16;
+        EVP_PKEY_CTX* kdf = EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr);
+        EVP_PKEY_derive_init(kdf);
+        EVP_PKEY_CTX_set_hkdf_md(kdf, EVP_sha256());
+        EVP_PKEY_CTX_set1_hkdf_key(kdf, reinterpret_cast<const unsigned char*>(secret.constData()), int(secret.size()));
+        EVP_PKEY_derive(kdf, reinterpret_cast<unsigned char*>(m_key.data()), &length);
+        EVP_PKEY_CTX_free(kdf);
+
+        QByteArray shown = bytesOf(ours.get());
+        Bignum minusOne(BN_dup(prime.get()));
+        BN_sub_word(minusOne.get(), 1);
+        if (m_mode == QLatin1String("peer-zero"))
+            shown = QByteArray(1, '\0');
+        else if (m_mode == QLatin1String("peer-one"))
+            shown = QByteArray(1, '\1');
+        else if (m_mode == QLatin1String("peer-p-minus-1"))
+            shown = bytesOf(minusOne.get());
+        else if (m_mode == QLatin1String("huge-session") && std::exchange(m_firstSession, false))
+            shown = QByteArray(64 * 1024 * 1024, '\7');
+        const QString session = sessionPrefix + QString::number(++m_sessions);
+        std::printf("open=%s\n", QByteArray::number(m_sessions).toHex().constData());
+        std::fflush(stdout);
+        return message.createReply({QVariant::fromValue(QDBusVariant(shown)), QVariant::fromValue(QDBusObjectPath(session))});
+    }
+
+    Secret secret(const QDBusObjectPath& session)
+    {
+        QByteArray iv(16, '\0');
+        RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), int(iv.size()));
+        QByteArray plain = QByteArrayLiteral("qk_fake_key");
+        const bool badPadding = m_mode == QLatin1String("bad-padding");
+        if (badPadding)
+            plain = plain.leftJustified(16, '\0'); // a whole block whose last byte is no padding
+        QByteArray sealed(plain.size() + 16, '\0');
+        int written = 0;
+        int last = 0;
+        EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
+        EVP_EncryptInit_ex(cipher, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
+                           reinterpret_cast<const unsigned char*>(iv.constData()));
+        EVP_CIPHER_CTX_set_padding(cipher, badPadding ? 0 : 1);
+        EVP_EncryptUpdate(cipher, reinterpret_cast<unsigned char*>(sealed.data()), &written,
+                          reinterpret_cast<const unsigned char*>(plain.constData()), int(plain.size()));
+        EVP_EncryptFinal_ex(cipher, reinterpret_cast<unsigned char*>(sealed.data()) + written, &last);
+        EVP_CIPHER_CTX_free(cipher);
+        sealed.truncate(written + last);
+        if (m_mode == QLatin1String("short-iv"))
+            iv.chop(1);
+        return {session, iv, sealed, QStringLiteral("text/plain")};
+    }
+
+    const QString itemPath = QStringLiteral("/org/freedesktop/secrets/collection/login/1");
+    const QString sessionPrefix = QStringLiteral("/org/freedesktop/secrets/session/s");
+    QString m_mode;
+    QByteArray m_key;
+    int m_sessions = 0;
+    bool m_firstSession = true;
+};
+
+int fakeSecretService(QCoreApplication& app, const QString& mode)
+{
+    qDBusRegisterMetaType<Secret>();
+    qDBusRegisterMetaType<Secrets>();
+    FakeSecretService service(mode);
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerVirtualObject(QStringLiteral("/"), &service, QDBusConnection::SubPath) ||
         !bus.registerService(secretServiceName))
@@ -100,6 +288,52 @@ int hungKeychain(const QString& key)
     return 0;
 }
 
+bool libsecretLoaded();
+
+const char* problemName(KeyProblem problem)
+{
+    switch (problem) {
+    case KeyProblem::None:
+        return "none";
+    case KeyProblem::NotStored:
+        return "not-stored";
+    case KeyProblem::Locked:
+        return "locked";
+    case KeyProblem::NoAnswer:
+        return "no-answer";
+    case KeyProblem::NoKeychain:
+        return "no-keychain";
+    case KeyProblem::Unreadable:
+        return "unreadable";
+    }
+    return "?";
+}
+
+// The key read twice from a Secret Service of the test's own, which answers as the mode says: what each read
+// found, and the service's own lines (the sessions it opened and closed) after them.
+int faultyKeychain(const QString& mode)
+{
+    QProcess service;
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fake-secret-service"), mode});
+    while (!service.canReadLine()) {
+        if (!service.waitForReadyRead(10000))
+            return fail("the Secret Service of the test did not start");
+    }
+    if (!service.readLine().startsWith("ready"))
+        return fail("the Secret Service of the test did not start");
+    for (const char* name : {"first", "second"}) {
+        const KeyRead read = SystemSettings().readApiKey();
+        print(name, read.key + QLatin1Char('/') + QString::fromLatin1(problemName(read.problem)));
+    }
+    print("libsecret", QString::number(int(libsecretLoaded())));
+    QThread::msleep(200); // the sessions' closing is not waited for
+    service.kill();
+    service.waitForFinished(10000);
+    std::fputs(service.readAllStandardOutput().constData(), stdout);
+    return 0;
+}
+
 // Whether QtKeychain's libsecret backend has been loaded into this process.
 bool libsecretLoaded()
 {
@@ -142,10 +376,14 @@ int main(int argc, char** argv)
         return hungKeychain(fromHex(args[1]));
     if (role == QLatin1String("silent-secret-service") && args.size() == 1)
         return silentSecretService(app);
+    if (role == QLatin1String("fake-secret-service") && args.size() == 2)
+        return fakeSecretService(app, args[1]);
+    if (role == QLatin1String("faulty-keychain") && args.size() == 2)
+        return faultyKeychain(args[1]);
 
     std::fprintf(stderr,
                  "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
-                 "silent-secret-service   (KEY and SERVER in hex)\n",
+                 "silent-secret-service | fake-secret-service MODE | faulty-keychain MODE   (KEY and SERVER in hex)\n",
                  argv[0]);
     return 2;
 }

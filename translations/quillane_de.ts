@@ -189,6 +189,14 @@ Exit-Codes:
         <translation>Das Passwort konnte nicht aus „%1“ gelesen werden: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Das Passwort enthält ein Steuerzeichen, das beim Herunterladen der Dateien nicht eingegeben werden kann.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Das Senden wurde abgebrochen, nachdem die Übertragung angefordert war: Die Übertragung wurde möglicherweise erstellt, aber ihr Link kam nicht an.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -197,9 +205,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Aufruf: quillane-share [FILE]...
@@ -210,18 +219,19 @@ Jedes FILE ist ein Pfad oder eine file://-Adresse, wie Dateimanager sie übergeb
 nicht gibt oder die nicht lesbar sind, und andere Adressen werden ausgelassen; das Fenster weist darauf hin.
 
 Optionen:
-  -h, --help  Diese Hilfe anzeigen und beenden
-  --version   Version anzeigen und beenden
-  --          Alle folgenden Argumente als Dateien nehmen
+  -h, --help          Diese Hilfe anzeigen und beenden
+  --version           Version anzeigen und beenden
+  --files0-from=FILE  Auch die Dateien aus FILE, jede durch ein NUL-Byte beendet (- für die Standardeingabe)
+  --                  Alle folgenden Argumente als Dateien nehmen
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>Das Passwort enthält ein Steuerzeichen, das beim Herunterladen der Dateien nicht eingegeben werden kann.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Die zu sendenden Dateien konnten nicht aus „%1“ gelesen werden: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Das Senden wurde abgebrochen, nachdem die Übertragung angefordert war: Die Übertragung wurde möglicherweise erstellt, aber ihr Link kam nicht an.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from braucht eine Datei (- für die Standardeingabe).</translation>
     </message>
 </context>
 <context>

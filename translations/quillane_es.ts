@@ -188,6 +188,14 @@ Códigos de salida:
         <translation>No se pudo leer la contraseña de «%1»: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>La contraseña contiene un carácter de control, que no se puede escribir para descargar los archivos.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Se detuvo el envío cuando ya se había pedido la transferencia: puede que la transferencia se haya creado, pero no se recibió su enlace.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
@@ -209,18 +218,19 @@ Cada FILE es una ruta o una dirección file://, tal como las pasan los gestores 
 los archivos que no existen o no se pueden leer y otras direcciones se omiten, y la ventana lo indica.
 
 Opciones:
-  -h, --help  Mostrar esta ayuda y salir
-  --version   Mostrar la versión y salir
-  --          Tomar todos los argumentos siguientes como archivos
+  -h, --help          Mostrar esta ayuda y salir
+  --version           Mostrar la versión y salir
+  --files0-from=FILE  También los archivos de FILE, cada uno terminado en NUL (- para la entrada estándar)
+  --                  Tomar todos los argumentos siguientes como archivos
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>La contraseña contiene un carácter de control, que no se puede escribir para descargar los archivos.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>No se pudieron leer los archivos que enviar de «%1»: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Se detuvo el envío cuando ya se había pedido la transferencia: puede que la transferencia se haya creado, pero no se recibió su enlace.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from necesita un archivo (- para la entrada estándar).</translation>
     </message>
 </context>
 <context>

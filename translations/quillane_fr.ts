@@ -188,6 +188,14 @@ Codes de sortie&#xa0;:
         <translation>Impossible de lire le mot de passe depuis «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Le mot de passe contient un caractère de contrôle, impossible à saisir pour télécharger les fichiers.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>L’envoi a été interrompu une fois le transfert demandé&#xa0;: le transfert a peut-être été créé, mais son lien n’a pas été reçu.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Utilisation&#xa0;: quillane-share [FILE]...
@@ -210,18 +219,19 @@ Chaque FILE est un chemin ou une adresse file://, tels que les gestionnaires de 
 Les dossiers, les fichiers absents ou illisibles et les autres adresses sont ignorés, et la fenêtre le signale.
 
 Options&#xa0;:
-  -h, --help  Afficher cette aide et quitter
-  --version   Afficher la version et quitter
-  --          Traiter chaque argument qui suit comme un fichier
+  -h, --help          Afficher cette aide et quitter
+  --version           Afficher la version et quitter
+  --files0-from=FILE  Aussi les fichiers listés dans FILE, chacun suivi d’un NUL (- pour l’entrée standard)
+  --                  Traiter chaque argument qui suit comme un fichier
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>Le mot de passe contient un caractère de contrôle, impossible à saisir pour télécharger les fichiers.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Impossible de lire les fichiers à envoyer depuis «&#x202f;%1&#x202f;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>L’envoi a été interrompu une fois le transfert demandé&#xa0;: le transfert a peut-être été créé, mais son lien n’a pas été reçu.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from attend un fichier (- pour l’entrée standard).</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,14 @@ Codici di uscita:
         <translation>Impossibile leggere la password da «%1»: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>La password contiene un carattere di controllo, che non si può digitare per scaricare i file.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>L’invio è stato interrotto dopo la richiesta del trasferimento: il trasferimento potrebbe essere stato creato, ma il suo link non è stato ricevuto.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
@@ -209,18 +218,19 @@ Ogni FILE è un percorso o un indirizzo file://, come li passano i gestori di fi
 esistono o non si possono leggere e altri indirizzi vengono esclusi, e la finestra lo segnala.
 
 Opzioni:
-  -h, --help  Mostra questo aiuto ed esci
-  --version   Mostra la versione ed esci
-  --          Tratta ogni argomento successivo come un file
+  -h, --help          Mostra questo aiuto ed esci
+  --version           Mostra la versione ed esci
+  --files0-from=FILE  Anche i file elencati in FILE, ognuno chiuso da un byte NUL (- per lo standard input)
+  --                  Tratta ogni argomento successivo come un file
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>La password contiene un carattere di controllo, che non si può digitare per scaricare i file.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Impossibile leggere i file da inviare da «%1»: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>L’invio è stato interrotto dopo la richiesta del trasferimento: il trasferimento potrebbe essere stato creato, ma il suo link non è stato ricevuto.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from richiede un file (- per lo standard input).</translation>
     </message>
 </context>
 <context>

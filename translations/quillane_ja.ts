@@ -189,6 +189,14 @@ Quillane のウィンドウが保管しているキーリングの項目から�
         <translation>「%1」からパスワードを読み取れませんでした：%2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>パスワードに制御文字が含まれています。ファイルのダウンロード時に入力できません。</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>転送を要求した後で送信を中止しました。転送は作成された可能性がありますが、そのリンクは受け取っていません。</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -197,9 +205,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>使い方: quillane-share [FILE]...
@@ -210,18 +219,19 @@ Options:
 存在しないファイルや読み取れないファイル、その他のアドレスは除外され、ウィンドウにその旨が表示されます。
 
 オプション:
-  -h, --help  このヘルプを表示して終了
-  --version   バージョンを表示して終了
-  --          以降の引数をすべてファイルとして扱う
+  -h, --help          このヘルプを表示して終了
+  --version           バージョンを表示して終了
+  --files0-from=FILE  FILE に並ぶファイルも送信対象にする（各名前は NUL バイトで終わる。- は標準入力）
+  --                  以降の引数をすべてファイルとして扱う
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>パスワードに制御文字が含まれています。ファイルのダウンロード時に入力できません。</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>「%1」から送信するファイルを読み取れませんでした：%2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>転送を要求した後で送信を中止しました。転送は作成された可能性がありますが、そのリンクは受け取っていません。</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from にはファイルを指定してください（- は標準入力）。</translation>
     </message>
 </context>
 <context>

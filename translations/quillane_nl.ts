@@ -188,6 +188,14 @@ Afsluitcodes:
         <translation>Kan het wachtwoord niet lezen uit “%1”: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Het wachtwoord bevat een stuurteken, dat niet kan worden getypt om de bestanden te downloaden.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Het verzenden is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Gebruik: quillane-share [FILE]...
@@ -209,18 +218,19 @@ Elke FILE is een pad of een file://-adres, zoals bestandsbeheerders ze doorgeven
 niet zijn of niet te lezen zijn en andere adressen worden weggelaten, en het venster meldt dat.
 
 Opties:
-  -h, --help  Deze hulp tonen en afsluiten
-  --version   Versie tonen en afsluiten
-  --          Elk volgend argument als bestand behandelen
+  -h, --help          Deze hulp tonen en afsluiten
+  --version           Versie tonen en afsluiten
+  --files0-from=FILE  Ook de bestanden uit FILE, elk afgesloten met een NUL-byte (- voor standaardinvoer)
+  --                  Elk volgend argument als bestand behandelen
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>Het wachtwoord bevat een stuurteken, dat niet kan worden getypt om de bestanden te downloaden.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Kan de te versturen bestanden niet lezen uit “%1”: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Het verzenden is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from heeft een bestand nodig (- voor standaardinvoer).</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,14 @@ Kody wyjścia:
         <translation>Nie można odczytać hasła z „%1”: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>Hasło zawiera znak sterujący, którego nie da się wpisać przy pobieraniu plików.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>Wysyłanie zostało przerwane po zleceniu transferu: transfer mógł zostać utworzony, ale jego link nie dotarł.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Użycie: quillane-share [FILE]...
@@ -209,18 +218,19 @@ Każdy FILE to ścieżka lub adres file://, tak jak przekazują je menedżery pl
 lub nieczytelne pliki i inne adresy są pomijane, a okno o tym informuje.
 
 Opcje:
-  -h, --help  Wyświetl tę pomoc i zakończ
-  --version   Wyświetl wersję i zakończ
-  --          Traktuj każdy kolejny argument jako plik
+  -h, --help          Wyświetl tę pomoc i zakończ
+  --version           Wyświetl wersję i zakończ
+  --files0-from=FILE  Także pliki wymienione w FILE, każdy zakończony bajtem NUL (- to standardowe wejście)
+  --                  Traktuj każdy kolejny argument jako plik
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>Hasło zawiera znak sterujący, którego nie da się wpisać przy pobieraniu plików.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Nie można odczytać plików do wysłania z „%1”: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Wysyłanie zostało przerwane po zleceniu transferu: transfer mógł zostać utworzony, ale jego link nie dotarł.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from wymaga pliku (- to standardowe wejście).</translation>
     </message>
 </context>
 <context>

@@ -188,6 +188,14 @@ Códigos de saída:
         <translation>Não foi possível ler a senha de “%1”: %2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>A senha contém um caractere de controle, que não pode ser digitado para baixar os arquivos.</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>O envio foi interrompido depois que a transferência foi solicitada: a transferência pode ter sido criada, mas o link dela não foi recebido.</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -196,9 +204,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
@@ -209,18 +218,19 @@ Cada FILE é um caminho ou um endereço file://, como os gerenciadores de arquiv
 que não existem ou não podem ser lidos e outros endereços são deixados de fora, e a janela avisa.
 
 Opções:
-  -h, --help  Mostrar esta ajuda e sair
-  --version   Mostrar a versão e sair
-  --          Tratar todos os argumentos seguintes como arquivos
+  -h, --help          Mostrar esta ajuda e sair
+  --version           Mostrar a versão e sair
+  --files0-from=FILE  Também os arquivos de FILE, cada um terminado por um byte NUL (- para a entrada padrão)
+  --                  Tratar todos os argumentos seguintes como arquivos
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>A senha contém um caractere de controle, que não pode ser digitado para baixar os arquivos.</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>Não foi possível ler os arquivos a enviar de “%1”: %2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>O envio foi interrompido depois que a transferência foi solicitada: a transferência pode ter sido criada, mas o link dela não foi recebido.</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from precisa de um arquivo (- para a entrada padrão).</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,14 @@ Exit codes:
         <translation>无法从“%1”读取密码：%2</translation>
     </message>
     <message>
+        <source>The password holds a control character, which cannot be typed to download the files.</source>
+        <translation>密码包含控制字符，下载文件时无法输入。</translation>
+    </message>
+    <message>
+        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
+        <translation>发送在请求传输之后停止：传输可能已创建，但未收到其链接。</translation>
+    </message>
+    <message>
         <source>Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -194,9 +202,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 </source>
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>用法: quillane-share [FILE]...
@@ -207,18 +216,19 @@ Options:
 其他地址会被略过，窗口会提示这一点。
 
 选项:
-  -h, --help  显示此帮助并退出
-  --version   显示版本并退出
-  --          将其后的所有参数都视为文件
+  -h, --help          显示此帮助并退出
+  --version           显示版本并退出
+  --files0-from=FILE  同时发送 FILE 中列出的文件（每个名称以 NUL 字节结尾；- 表示标准输入）
+  --                  将其后的所有参数都视为文件
 </translation>
     </message>
     <message>
-        <source>The password holds a control character, which cannot be typed to download the files.</source>
-        <translation>密码包含控制字符，下载文件时无法输入。</translation>
+        <source>Could not read the files to send from “%1”: %2</source>
+        <translation>无法从“%1”读取要发送的文件：%2</translation>
     </message>
     <message>
-        <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>发送在请求传输之后停止：传输可能已创建，但未收到其链接。</translation>
+        <source>--files0-from needs a file (- for standard input).</source>
+        <translation>--files0-from 需要一个文件（- 表示标准输入）。</translation>
     </message>
 </context>
 <context>

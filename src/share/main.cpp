@@ -8,8 +8,12 @@
 #include "ui/nativepath.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -27,9 +31,10 @@ Each FILE is a path or a file:// address, as file managers pass them. Folders, f
 cannot be read, and other addresses are left out, and the window says so.
 
 Options:
-  -h, --help  Show this help and exit
-  --version   Show the version and exit
-  --          Take every argument after it as a file
+  -h, --help          Show this help and exit
+  --version           Show the version and exit
+  --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
+  --                  Take every argument after it as a file
 )");
 
 // An option as typed, with control characters shown as '?', so that it cannot act on the terminal.
@@ -53,6 +58,31 @@ void say(std::FILE* stream, const std::function<QString()>& message, char** argv
     std::fputs(message().toUtf8().constData(), stream);
 }
 
+// The names in the file at path ("-": standard input), each ended by a NUL byte (the last may lack it), as the
+// system spells them: what a file manager hands over for a selection too large for a command line.
+std::optional<QStringList> namesFrom(const char* path)
+{
+    const bool standardInput = std::string_view(path) == "-";
+    std::FILE* file = standardInput ? stdin : std::fopen(path, "rb");
+    if (!file)
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[65536];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file))
+        bytes.append(buffer, static_cast<qsizetype>(got));
+    const bool failed = std::ferror(file) != 0;
+    if (!standardInput)
+        std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    QStringList names;
+    for (const QByteArray& name : bytes.split('\0')) {
+        if (!name.isEmpty())
+            names.append(quillane::pathFromNative(name));
+    }
+    return names;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +101,26 @@ int main(int argc, char** argv)
             say(
                 stdout, [] { return Command::tr(help); }, argv);
             return 0;
+        } else if (argument == "--files0-from" || argument.startsWith("--files0-from=")) {
+            const char* from = argument == "--files0-from" ? (i + 1 < argc ? argv[++i] : nullptr)
+                                                            : argv[i] + std::strlen("--files0-from=");
+            const std::optional<QStringList> names = from ? namesFrom(from) : std::nullopt;
+            const int error = errno;
+            if (!names) {
+                const QString shown = QString::fromLocal8Bit(printable(from ? from : ""));
+                say(
+                    stderr,
+                    [&] {
+                        return QString::fromUtf8(programName) + QStringLiteral(": ") +
+                               (from ? Command::tr("Could not read the files to send from “%1”: %2")
+                                           .arg(shown, QString::fromLocal8Bit(std::strerror(error)))
+                                     : Command::tr("--files0-from needs a file (- for standard input).")) +
+                               QLatin1Char('\n');
+                    },
+                    argv);
+                return 2;
+            }
+            files.append(*names);
         } else if (argument == "--version") {
             std::printf("%s %s\n", programName, quillane::Brand::version);
             return 0;

@@ -38,19 +38,28 @@ class RecordingProgram:
         stub.write_text(
             "#!/bin/sh\n"
             f"for _ in $(seq 200); do [ -e '{self.release}' ] && break; sleep 0.1; done\n"
+            f"[ \"$1\" != --files0-from=- ] || cat > '{self.record}.input'\n"
             f"printf '%s\\0' \"$@\" > '{self.record}.part' && mv '{self.record}.part' '{self.record}'\n"
         )
         stub.chmod(0o755)
         self.path = f"{stub.parent}:{os.environ['PATH']}"
 
     def started(self):
-        """The arguments of the one start, once it has ended; None when there was none within 20 s."""
+        """The arguments of the one start, once it has ended; None when there was none within 20 s. The main
+        loop runs meanwhile, as the file manager's does."""
         self.release.touch()
         for _ in range(200):
             if self.record.exists():
                 return self.record.read_bytes().decode().split("\0")[:-1]
+            while GLib.MainContext.default().iteration(False):
+                pass
             time.sleep(0.1)
         return None
+
+    def standard_input(self):
+        """What the one start read from its standard input when it was asked to, else None."""
+        stdin = self.record.with_name(self.record.name + ".input")
+        return stdin.read_bytes() if stdin.exists() else None
 
     def remove(self):
         self.release.touch()
@@ -146,6 +155,19 @@ class NautilusExtension(Fixture):
                 self.assertFalse(self.program.record.exists())
                 self.assertEqual(self.program.started(), expected)
 
+
+    def test_a_selection_too_large_for_a_command_line_goes_through_a_pipe(self):
+        os.environ["PATH"] = self.program.path
+        provider = load_menu_provider()
+        # 30,000 paths of 70 bytes, 2.1 MB: past what a command line holds with its environment.
+        folder = self.folder / ("d" * 40)
+        paths = [str(folder / f"file {i:06}.txt") for i in range(30000)]
+        self.assertEqual(len(paths[0].encode()), len(paths[-1].encode()))
+        selection = [SelectedFile(Gio.File.new_for_path(path)) for path in paths]
+        item = provider.get_file_items(selection)[0]
+        item.activate()
+        self.assertEqual(self.program.started(), ["--files0-from=-"])
+        self.assertEqual(self.program.standard_input(), b"".join(p.encode() + b"\0" for p in paths))
 
     def test_the_menu_item_speaks_the_desktops_language(self):
         provider = load_menu_provider()

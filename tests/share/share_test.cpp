@@ -313,6 +313,29 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     EXPECT_EQ(app.process().exitCode(), 0);
 }
 
+// What the GNOME Files extension hands over for a selection too large for a command line: the names, each
+// ended by a NUL, in a file (standard input there), in the option's place among the arguments.
+TEST_F(ShareProgram, TakesTheFilesNamedInAFileOfNames)
+{
+    const std::string first = m_dir.write("first.txt", "first");
+    const std::string odd = m_dir.write("line\nbreak \xFF.txt", "odd");
+    std::filesystem::create_directory(m_dir.path() / "Photos");
+    const std::string names = m_dir.write("names", odd + '\0' + (m_dir.path() / "Photos").string() + '\0');
+
+    AppProcess app(program(), {QString::fromStdString(first), QStringLiteral("--files0-from=") + QString::fromStdString(names)});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "2 files ready — first.txt, …");
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), photosLine);
+
+    const Finished missing = runWithoutDisplay({QStringLiteral("--files0-from"), QStringLiteral("/nonexistent/names")});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(missing.err, "quillane-share: Could not read the files to send from “/nonexistent/names”: No such file or "
+                           "directory\n");
+    const Finished none = runWithoutDisplay({QStringLiteral("--files0-from")});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.err, "quillane-share: --files0-from needs a file (- for standard input).\n");
+}
+
 // Names in ISO-8859-1, as an argument's bytes and as an address's "%FF", each beside the name that its U+FFFD
 // spelling would encode to: the program sends the files it was given, never the look-alikes.
 TEST_F(ShareProgram, NamesThatAreNotUtf8SendTheirOwnFiles)

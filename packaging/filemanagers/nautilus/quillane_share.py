@@ -4,7 +4,13 @@ nautilus-python loads this from /usr/share/nautilus-python/extensions/. It only 
 the app runs inside the file manager, and building the menu reads nothing but the selection it is given.
 """
 
-from gi.repository import GLib, GObject, Nautilus
+import os
+
+from gi.repository import Gio, GLib, GObject, Nautilus
+
+# Past this many bytes of names, the selection goes through a pipe: a command line holds about 2 MiB with the
+# environment (ARG_MAX), and 30,000 files in a deep folder pass that.
+LONGEST_COMMAND_LINE = 128 * 1024
 
 ENGLISH = ("Send with Quillane", "Send the selected files securely and get a link to share")
 # The item's label and tip in the languages the app speaks, as its desktop entries word them.
@@ -49,7 +55,27 @@ class SendWithQuillane(GObject.GObject, Nautilus.MenuProvider):
         item.connect("activate", self._send, items)
         return [item]
 
-    @staticmethod
-    def _send(_item, items):
-        # Not waited for; GLib reaps it.
-        GLib.spawn_async(["quillane-share", "--", *items], flags=GLib.SpawnFlags.SEARCH_PATH)
+    # The programs started whose names are still being written to them.
+    _writing = set()
+
+    @classmethod
+    def _send(cls, _item, items):
+        names = [os.fsencode(item) for item in items]
+        if sum(len(name) + 1 for name in names) <= LONGEST_COMMAND_LINE:
+            # Not waited for; GLib reaps it.
+            GLib.spawn_async(["quillane-share", "--", *items], flags=GLib.SpawnFlags.SEARCH_PATH)
+            return
+        # The names, each ended by a NUL, written from the main loop: the file manager never waits for the
+        # program to take them.
+        program = Gio.Subprocess.new(["quillane-share", "--files0-from=-"], Gio.SubprocessFlags.STDIN_PIPE)
+        cls._writing.add(program)
+        data = GLib.Bytes.new(b"".join(name + b"\0" for name in names))
+        program.communicate_async(data, None, cls._written)
+
+    @classmethod
+    def _written(cls, program, result):
+        try:
+            program.communicate_finish(result)
+        except GLib.Error:
+            pass  # the window, once up, says what it has; a program that ended early has said why
+        cls._writing.discard(program)

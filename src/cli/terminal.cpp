@@ -125,7 +125,8 @@ std::optional<std::string> readLine(int fd, int signalled, bool& atEnd)
     std::string line;
     atEnd = false;
     for (;;) {
-        if (line.size() > longestLine) // a line end after a CR is still allowed for
+        // One byte more only for the CR of a Windows line end, which is no part of the password.
+        if (line.size() > longestLine + 1 || (line.size() == longestLine + 1 && line.back() != '\r'))
             throw UsageError(utf8(passwordTooLong()));
         pollfd waits[2] = {{fd, POLLIN, 0}, {signalled, POLLIN, 0}};
         if (::poll(waits, 2, -1) < 0) {

@@ -195,9 +195,10 @@ TEST_P(ExitCodeTest, SaysWhatWentWrong)
                                                    {"{emptyFile}", files.write("empty.txt", "")},
                                                    {"{blankFirstLine}", files.write("blank.txt", "\nsecond line\n")},
                                                    {"{notUtf8}", files.write("latin1.txt", "caf\xE9\n")},
-                                           {"{nul}", files.write("nul.txt", std::string("pass\0word\n", 10))},
-                                           {"{escape}", files.write("escape.txt", "pass\x1B[0mword\n")},
-                                           {"{c1}", files.write("c1.txt", "pass\xC2\x9Bword\n")}};
+                                                   {"{nul}", files.write("nul.txt", std::string("pass\0word\n", 10))},
+                                                   {"{escape}", files.write("escape.txt", "pass\x1B[0mword\n")},
+                                                   {"{c1}", files.write("c1.txt", "pass\xC2\x9Bword\n")},
+                                                   {"{longestAndOne}", files.write("long.txt", std::string(65537, 'p') + "\n")}};
     const auto filled = [&](std::string text) {
         for (const auto& [name, value] : fills) {
             for (std::size_t at; (at = text.find(name)) != std::string::npos;)
@@ -295,6 +296,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExitRow{"OnlyEmptyFiles", {"-s", "{server}", "{emptyFile}", "{emptyFile}"}, rowKey, 3, "No files to send."},
         ExitRow{"PasswordFileWithoutAnEnd",
                 {"-s", "{server}", "--password-file", "/dev/zero", "{file}"},
+                rowKey,
+                2,
+                "The password is longer than 64 KiB."},
+        ExitRow{"PasswordOneByteOver64KiB",
+                {"-s", "{server}", "--password-file", "{longestAndOne}", "{file}"},
                 rowKey,
                 2,
                 "The password is longer than 64 KiB."},
@@ -857,6 +863,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"--password-file", "-"},
                                 "\xEF\xBB\xBFpass word\r\n",
                                 {{"password", "pass word"}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordOfExactly64KiB",
+                                {"--password-file", "-"},
+                                std::string(65536, 'p') + "\n",
+                                {{"password", std::string(65536, 'p')}, {"expiry_days", 14}}},
+                      OptionRow{"PasswordOfExactly64KiBWithAWindowsLineEnd",
+                                {"--password-file", "-"},
+                                std::string(65536, 'p') + "\r\n",
+                                {{"password", std::string(65536, 'p')}, {"expiry_days", 14}}},
                       OptionRow{"PasswordFromDevStdin",
                                 {"--password-file", "/dev/stdin"},
                                 "from stdin\n",

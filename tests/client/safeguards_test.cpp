@@ -153,6 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkAnswer{"popDirectionalFormatting", base + "x\u202C", false},
         LinkAnswer{"leftToRightIsolate", base + "x\u2066", false},
         LinkAnswer{"popDirectionalIsolate", base + "x\u2069", false},
+        // The deprecated format characters after the isolates, U+206A to U+206F.
+        LinkAnswer{"inhibitSymmetricSwapping", base + "x\u206A", false},
+        LinkAnswer{"nominalDigitShapes", base + "x\u206F", false},
         LinkAnswer{"zeroWidthSpace", base + "x\u200By", false}, LinkAnswer{"zeroWidthJoiner", base + "x\u200Dy", false},
         LinkAnswer{"byteOrderMark", base + "x\uFEFFy", false}, LinkAnswer{"softHyphen", base + "x\u00ADy", false},
         LinkAnswer{"wordJoiner", base + "x\u2060y", false}, LinkAnswer{"languageTag", base + "x\U000E0001y", false},

@@ -421,6 +421,54 @@ TEST_F(ClientTest, FileRewrittenWhileItIsHashedIsNotSentAsAMix)
     EXPECT_TRUE(server.requests().empty()) << "the change is seen when the hashing pass ends, before any request";
 }
 
+// What the file's state tells when the bytes alone could not: each change comes while the file is hashed
+// and is seen when that pass ends, before any request.
+TEST_F(ClientTest, AFileReplacedOrRewrittenBehindItsTimesIsSeenBeforeAnyRequest)
+{
+    using Clock = std::chrono::system_clock;
+    const std::int64_t size = 3 * chunk;
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path, const std::string& copy)> change;
+    } cases[] = {
+        // An editor's save: the same bytes under the same name, another file.
+        {"replaced by rename with the same bytes",
+         [](const std::string& path, const std::string& copy) { std::filesystem::rename(copy, path); }},
+        // Rewritten in place, then dated back as touch -r or cp -p would: only the change time tells.
+        {"rewritten with its modification time put back",
+         [](const std::string& path, const std::string&) {
+             const auto modified = std::filesystem::last_write_time(path);
+             overwrite(path, 10, "CHANGED!");
+             std::filesystem::last_write_time(path, modified);
+         }},
+        // Within the second the file was written in: the times differ in their fractions only.
+        {"rewritten within the same second", [](const std::string& path, const std::string&) {
+             overwrite(path, 10, "CHANGED!");
+         }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Early in a second, so that all of this falls within it.
+        while (Clock::now().time_since_epoch() % std::chrono::seconds(1) > std::chrono::milliseconds(300))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string path = files.writePattern("draft.bin", size, 13);
+        const std::string copy = files.writePattern("copy.bin", size, 13);
+        const std::size_t requestsBefore = server.requests().size();
+        QuillaneClient client(server.baseUrl(), apiKey);
+        bool changed = false;
+        client.setHashingObserver([&](const std::string&, std::int64_t, std::int64_t) {
+            if (!std::exchange(changed, true))
+                c.change(path, copy);
+        });
+
+        expectError<FileError>([&] { client.uploadAndCreate({path}, "", "", "", 0, [](auto...) {}); },
+                               "\u201C"
+                               "draft.bin\u201D changed while it was being sent. Try again.",
+                               ErrorKind::FileChanged);
+        EXPECT_TRUE(changed);
+        EXPECT_EQ(server.requests().size(), requestsBefore);
+    }
+}
+
 // A file on tmpfs written through a shared mapping whose pages are already dirty: its times never move,
 // so only reading the held chunks again can tell that the file changed.
 class SharedMapping {

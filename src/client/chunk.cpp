@@ -1,7 +1,6 @@
 // The chunk buffers, and reading a chunk while hashing it.
 #include "client/chunk.h"
 
-#include "client/cpus.h"
 #include "client/sha256.h"
 
 #include <algorithm>
@@ -41,9 +40,9 @@ ChunkBuffers::ChunkBuffers(std::size_t chunkSize, std::size_t hashers) : m_chunk
         m_buffers.emplace_back(chunkSize);
 }
 
-std::size_t ChunkBuffers::defaultHashers()
+std::size_t ChunkBuffers::hashersFor(std::size_t cpus)
 {
-    return std::min<std::size_t>(usableCpus(), 4);
+    return std::clamp<std::size_t>(cpus, 1, 4);
 }
 
 Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,

@@ -109,19 +109,21 @@ std::optional<std::size_t> cgroupCpuLimit(std::string_view procSelfCgroup, const
     return limit;
 }
 
+std::size_t usableCpus(std::size_t affinity, std::string_view procSelfCgroup, const std::filesystem::path& cgroupRoot)
+{
+    std::size_t cpus = affinity > 0 ? affinity : std::thread::hardware_concurrency();
+    if (const auto limit = cgroupCpuLimit(procSelfCgroup, cgroupRoot))
+        cpus = std::min(cpus, *limit);
+    return std::max<std::size_t>(cpus, 1);
+}
+
 std::size_t usableCpus()
 {
-    std::size_t cpus = 0;
 #ifdef __linux__
-    cpus = affinityCount();
+    return usableCpus(affinityCount(), contentsOf("/proc/self/cgroup"), "/sys/fs/cgroup");
+#else
+    return std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
 #endif
-    if (cpus == 0)
-        cpus = std::thread::hardware_concurrency();
-#ifdef __linux__
-    if (const auto limit = cgroupCpuLimit(contentsOf("/proc/self/cgroup"), "/sys/fs/cgroup"))
-        cpus = std::min(cpus, *limit);
-#endif
-    return std::max<std::size_t>(cpus, 1);
 }
 
 } // namespace quillane

@@ -1,4 +1,5 @@
 // Hashing threads follow the CPUs the process may use: its affinity and its cgroup's CPU quota.
+#include "client/chunk.h"
 #include "client/cpus.h"
 #include "support/childprocess.h"
 #include "support/tempdir.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quillane::test {
@@ -66,8 +68,25 @@ INSTANTIATE_TEST_SUITE_P(
         QuotaCase{"Unparsable", inApp,
                   {{"", "lots 100000"}, {"user.slice", "100000 0"}, {"user.slice/app.scope", "100000"}}, std::nullopt},
         QuotaCase{"OutsideTheNamespace", "0::/../user.slice/app.scope\n", {{"../user.slice/app.scope", "100000 100000"}},
-                  std::nullopt}),
+                  std::nullopt},
+        // Nor is ".." passed over, though cgroups of the names after it are there under the root.
+        QuotaCase{"OutsideTheNamespaceBesideLookAlikes", "0::/../user.slice/app.scope\n",
+                  {{"user.slice", "100000 100000"}, {"user.slice/app.scope", "100000 100000"}}, std::nullopt}),
     [](const testing::TestParamInfo<QuotaCase>& row) { return row.param.name; });
+
+// The quota read from the tree applies to the CPUs the affinity allows.
+TEST(UsableCpus, AreTheAffinitysWithinTheQuota)
+{
+    TempDir folder;
+    const fs::path root = folder.path() / "cgroup";
+    fs::create_directories(root / "user.slice/app.scope");
+    std::ofstream(root / "user.slice/app.scope/cpu.max") << "200000 100000\n";
+    EXPECT_EQ(usableCpus(8, inApp, root), 2u);
+    EXPECT_EQ(usableCpus(1, inApp, root), 1u);
+    EXPECT_EQ(usableCpus(8, "0::/\n", root), 8u) << "no quota at the root";
+    EXPECT_EQ(usableCpus(0, inApp, root), std::min<std::size_t>(std::thread::hardware_concurrency(), 2))
+        << "the machine's CPUs where the affinity cannot be asked";
+}
 
 std::vector<int> allowedCpus()
 {
@@ -102,7 +121,15 @@ std::string hashersOn(const std::vector<int>& cpus)
     return printed;
 }
 
-TEST(HashingThreads, OnePerCpuThatTheProcessMayRunOnUpToFour)
+TEST(HashingThreads, OnePerCpuUpToFour)
+{
+    const std::pair<std::size_t, std::size_t> cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {6, 4}, {15, 4}};
+    for (const auto& [cpus, hashers] : cases)
+        EXPECT_EQ(ChunkBuffers::hashersFor(cpus), hashers) << cpus << " CPUs";
+}
+
+// As a send starts them: on the CPUs taskset leaves the process, as many as this machine can offer.
+TEST(HashingThreads, FollowTheCpusThatTheProcessMayRunOn)
 {
     const std::vector<int> allowed = allowedCpus();
     const std::optional<std::size_t> quota = cgroupCpuLimit(readFile("/proc/self/cgroup"), "/sys/fs/cgroup");

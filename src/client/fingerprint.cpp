@@ -15,16 +15,6 @@
 namespace quillane {
 namespace {
 
-#if defined(QUILLANE_XXH3_AVX2)
-bool cpuHasAvx2()
-{
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-}
-#endif
 
 std::uint64_t randomSeed()
 {
@@ -47,12 +37,25 @@ struct Fingerprinter::Running::State {
     XXH3_state_t xxh3;
 };
 
-Fingerprinter::Fingerprinter() : m_seed(randomSeed()) {}
+Fingerprinter::Build Fingerprinter::fastestBuild()
+{
+#if defined(QUILLANE_XXH3_AVX2)
+    static const Build fastest = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0 ? Build::Avx2 : Build::Baseline;
+    }();
+    return fastest;
+#else
+    return Build::Baseline;
+#endif
+}
+
+Fingerprinter::Fingerprinter(Build build) : m_seed(randomSeed()), m_build(build) {}
 
 Fingerprint Fingerprinter::of(std::span<const std::byte> bytes) const
 {
 #if defined(QUILLANE_XXH3_AVX2)
-    if (cpuHasAvx2()) {
+    if (m_build == Build::Avx2) {
         Fingerprint fingerprint;
         quillane_xxh3_128_avx2(bytes.data(), bytes.size(), m_seed, fingerprint.data());
         return fingerprint;
@@ -62,7 +65,8 @@ Fingerprint Fingerprinter::of(std::span<const std::byte> bytes) const
 }
 
 Fingerprinter::Running::Running(const Fingerprinter& fingerprinter)
-    : m_seed(fingerprinter.m_seed), m_state(std::make_unique<State>()) // aligned as XXH3's state asks
+    : m_seed(fingerprinter.m_seed), m_build(fingerprinter.m_build),
+      m_state(std::make_unique<State>()) // aligned as XXH3's state asks
 {
     XXH3_INITSTATE(&m_state->xxh3);
 }
@@ -77,7 +81,7 @@ void Fingerprinter::Running::begin()
 void Fingerprinter::Running::update(std::span<const std::byte> bytes)
 {
 #if defined(QUILLANE_XXH3_AVX2)
-    if (cpuHasAvx2()) {
+    if (m_build == Build::Avx2) {
         quillane_xxh3_128_update_avx2(&m_state->xxh3, bytes.data(), bytes.size());
         return;
     }

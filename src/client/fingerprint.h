@@ -18,8 +18,13 @@ using Fingerprint = std::array<std::uint64_t, 2>;
 // prepared to collide. Stateless once made: any number of threads may use one at once.
 class Fingerprinter {
 public:
-    Fingerprinter();
-    explicit Fingerprinter(std::uint64_t seed) : m_seed(seed) {}
+    // Which compiled form of XXH3 computes it; each gives the same values. AVX2 runs only where the CPU has it.
+    enum class Build { Baseline, Avx2 };
+    // The fastest this CPU runs: AVX2 where the CPU has it and the program was built with it.
+    static Build fastestBuild();
+
+    explicit Fingerprinter(Build build = fastestBuild());
+    explicit Fingerprinter(std::uint64_t seed, Build build = fastestBuild()) : m_seed(seed), m_build(build) {}
 
     Fingerprint of(std::span<const std::byte> bytes) const;
 
@@ -39,11 +44,13 @@ public:
     private:
         struct State;
         std::uint64_t m_seed;
+        Build m_build;
         std::unique_ptr<State> m_state;
     };
 
 private:
     std::uint64_t m_seed;
+    Build m_build;
 };
 
 } // namespace quillane

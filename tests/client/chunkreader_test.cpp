@@ -81,26 +81,55 @@ TEST(ChunkBuffers, StartOnAPageBoundary)
     }
 }
 
-TEST(Fingerprints, TellApartChunksThatDifferAnywhere)
+// Each compiled form of XXH3 that this CPU can run, forced in turn.
+std::vector<Fingerprinter::Build> buildsHere()
+{
+    std::vector<Fingerprinter::Build> builds{Fingerprinter::Build::Baseline};
+    if (Fingerprinter::fastestBuild() != Fingerprinter::Build::Baseline)
+        builds.push_back(Fingerprinter::fastestBuild());
+    return builds;
+}
+
+TEST(Fingerprints, TellApartChunksThatDifferAnywhereInEveryBuild)
 {
     // A whole chunk: a fingerprint of part of it would let a change elsewhere go up unnoticed.
     const auto size = static_cast<std::size_t>(QuillaneClient::chunkSize);
     const std::string content = patterned(size);
-    const Fingerprint original = fingerprintOf(content);
-    EXPECT_EQ(fingerprintOf(std::string(content)), original) << "the same bytes, the same fingerprint";
-    for (const std::size_t at : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
-        std::string changed = content;
-        changed[at] = static_cast<char>(changed[at] ^ 1);
-        EXPECT_NE(fingerprintOf(changed), original) << "a bit flipped at " << at;
-    }
-    EXPECT_NE(fingerprintOf(std::string_view(content).substr(0, size - 1)), original) << "one byte shorter";
-
-    const auto bytes = std::as_bytes(std::span(content.data(), content.size()));
-    // Whichever build of XXH3 the CPU runs, the published hash under the seed.
+    const auto bytesOf = [](std::string_view text) { return std::as_bytes(std::span(text.data(), text.size())); };
+    // Whichever build of XXH3 runs, the published hash under the seed.
     const XXH128_hash_t published = XXH3_128bits_withSeed(content.data(), content.size(), 7);
-    EXPECT_EQ(original, (Fingerprint{published.low64, published.high64}));
-    EXPECT_NE(Fingerprinter(8).of(bytes), original) << "another seed";
-    EXPECT_NE(Fingerprinter().of(bytes), Fingerprinter().of(bytes)) << "every fingerprinter draws a seed of its own";
+    for (const Fingerprinter::Build build : buildsHere()) {
+        SCOPED_TRACE(build == Fingerprinter::Build::Baseline ? "baseline build" : "AVX2 build");
+        const Fingerprinter seven(7, build);
+        const Fingerprint original = seven.of(bytesOf(content));
+        EXPECT_EQ(original, (Fingerprint{published.low64, published.high64}));
+        EXPECT_EQ(seven.of(bytesOf(std::string(content))), original) << "the same bytes, the same fingerprint";
+        for (const std::size_t at : {std::size_t(0), std::size_t(1), size / 2, size - 1}) {
+            std::string changed = content;
+            changed[at] = static_cast<char>(changed[at] ^ 1);
+            EXPECT_NE(seven.of(bytesOf(changed)), original) << "a bit flipped at " << at;
+        }
+        EXPECT_NE(seven.of(bytesOf(content).first(size - 1)), original) << "one byte shorter";
+        // Piece by piece, as the hashing pass takes it.
+        Fingerprinter::Running running(seven);
+        running.begin();
+        for (std::size_t at = 0; at < size; at += 100'000)
+            running.update(bytesOf(std::string_view(content).substr(at, 100'000)));
+        EXPECT_EQ(running.finish(), original);
+        EXPECT_NE(Fingerprinter(8, build).of(bytesOf(content)), original) << "another seed";
+        EXPECT_NE(Fingerprinter(build).of(bytesOf(content)), Fingerprinter(build).of(bytesOf(content)))
+            << "every fingerprinter draws a seed of its own";
+    }
+}
+
+TEST(Fingerprints, TheFastestBuildIsTheOneTheCpuRunsBest)
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    EXPECT_EQ(Fingerprinter::fastestBuild() == Fingerprinter::Build::Avx2, __builtin_cpu_supports("avx2") != 0);
+#else
+    EXPECT_EQ(Fingerprinter::fastestBuild(), Fingerprinter::Build::Baseline);
+#endif
 }
 
 TEST(ChunkReader, ReadsEveryChunkToTheEndWithItsDigest)

@@ -9,9 +9,13 @@
 #include "support/tempdir.h"
 
 #include <cstring>
-#define XXH_INLINE_ALL
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <unistd.h>
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 namespace quillane::test {
@@ -201,6 +205,98 @@ TEST(ChunkReader, ReadsGivenPlacesInTheirOrderAndShortWhereTheFileEnds)
         EXPECT_EQ(got->fingerprint, fingerprintOf(expected[i]));
     }
     EXPECT_FALSE(reader.next());
+}
+
+// A file of a single chunk whose one given place comes back short, or empty, once the file has shrunk: read
+// on the caller's thread, with the fingerprint of what was read.
+TEST(ChunkReader, ReadsOneGivenPlaceShortWhereTheFileEnds)
+{
+    const std::string content = patterned(chunk / 2);
+    MemoryFile file(content);
+    ChunkBuffers buffers(chunk);
+    for (const std::int64_t offset : {std::int64_t(0), static_cast<std::int64_t>(chunk)}) {
+        SCOPED_TRACE(offset);
+        VerifyingReader reader(file, buffers, fingerprinter, {{offset, chunk}});
+        const std::string expected = offset == 0 ? content : "";
+        const auto got = reader.next();
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->place.length, expected.size());
+        EXPECT_EQ(text(got->bytes), expected);
+        EXPECT_EQ(got->fingerprint, fingerprintOf(expected));
+        EXPECT_FALSE(reader.next());
+    }
+}
+
+// Records the threads that read it.
+class ThreadRecordingFile : public MemoryFile {
+public:
+    using MemoryFile::MemoryFile;
+    std::size_t readAt(std::int64_t offset, std::span<std::byte> into) override
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_readers.insert(std::this_thread::get_id());
+        }
+        return MemoryFile::readAt(offset, into);
+    }
+    std::set<std::thread::id> readers() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_readers;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<std::thread::id> m_readers;
+};
+
+// More than one chunk is read ahead on helper threads while the caller takes the one before; a single chunk
+// has nothing to overlap and is read where it is asked for.
+TEST(ChunkReader, MoreThanOneChunkIsReadOnHelperThreadsAndOneOnTheCallers)
+{
+    const std::string content = patterned(3 * chunk / 2);
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<ChunkPipeline>(PositionedReader&, ChunkBuffers&)> pass;
+        bool onTheCaller;
+    } cases[] = {
+        {"a chunk and a half, hashed",
+         [&](PositionedReader& file, ChunkBuffers& buffers) {
+             return std::make_unique<HashingPass>(file, buffers, fingerprinter, std::int64_t(content.size()));
+         },
+         false},
+        {"one chunk, hashed",
+         [](PositionedReader& file, ChunkBuffers& buffers) {
+             return std::make_unique<HashingPass>(file, buffers, fingerprinter, std::int64_t(chunk));
+         },
+         true},
+        {"two places, verified",
+         [](PositionedReader& file, ChunkBuffers& buffers) {
+             return std::make_unique<VerifyingReader>(file, buffers, fingerprinter,
+                                                      std::vector<ChunkPlace>{{0, chunk}, {chunk, chunk / 2}});
+         },
+         false},
+        {"one place, verified",
+         [](PositionedReader& file, ChunkBuffers& buffers) {
+             return std::make_unique<VerifyingReader>(file, buffers, fingerprinter,
+                                                      std::vector<ChunkPlace>{{0, chunk}});
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThreadRecordingFile file(content);
+        ChunkBuffers buffers(chunk, 2);
+        const auto pass = c.pass(file, buffers);
+        while (pass->next()) {
+        }
+        const std::set<std::thread::id> readers = file.readers();
+        ASSERT_FALSE(readers.empty());
+        if (c.onTheCaller)
+            EXPECT_EQ(readers, std::set<std::thread::id>{std::this_thread::get_id()});
+        else
+            EXPECT_FALSE(readers.contains(std::this_thread::get_id()));
+    }
 }
 
 TEST(ChunkReader, StopsWhenLeftEarly)

@@ -145,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "“https://example.com/report.pdf” is not a file on this computer. "
                   "“file://elsewhere.example@DIR@/report.pdf” is not a file on this computer. "
                   "“sftp://host/My Notes.txt” is not a file on this computer."},
+        // Qt reads "file:report.pdf" as the relative path report.pdf, which would name a file of the working folder.
+        ShareCase{"RelativeFileAddress",
+                  {"file:report.pdf"},
+                  {},
+                  "“file:report.pdf” is not a file on this computer."},
         ShareCase{"FileUriWithAnEncodedNul",
                   {"file://@DIR@/report.pdf%00.txt"},
                   {},
@@ -311,6 +316,50 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     ASSERT_TRUE(app.process().waitForFinished(30000)) << "closing the window did not end the program";
     EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.process().exitCode(), 0);
+}
+
+// The program leaves out what its user cannot read, before any send, where a drop keeps it; run as a user other
+// than root, whom no permission stops.
+TEST_F(ShareProgram, LeavesOutAFileItsUserCannotRead)
+{
+    char folderName[] = "/tmp/quillane-share-unreadable-XXXXXX";
+    ASSERT_NE(::mkdtemp(folderName), nullptr);
+    const std::filesystem::path folder = folderName;
+    const struct Removed {
+        std::filesystem::path folder;
+        ~Removed() { std::filesystem::remove_all(folder); }
+    } removed{folder};
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+    for (const char* name : {"locked.txt", "open.txt"}) {
+        std::ofstream(folder / name) << "text";
+        std::filesystem::permissions(folder / name,
+                                     std::filesystem::perms(std::string_view(name) == "open.txt" ? 0644 : 0));
+    }
+    const QStringList files{QString::fromStdString((folder / "locked.txt").string()),
+                            QString::fromStdString((folder / "open.txt").string())};
+    const bool root = ::geteuid() == 0;
+    AppProcess app(root ? QStringLiteral("/usr/bin/setpriv") : program(),
+                   root ? QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                      QStringLiteral("--clear-groups"), program()} +
+                              files
+                        : files,
+                   {QStringLiteral("HOME=") + QString::fromStdString(folder.string()),
+                    QStringLiteral("XDG_RUNTIME_DIR=") + QString::fromStdString(folder.string())});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "1 file ready — open.txt");
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "“locked.txt” cannot be read.");
+}
+
+// "-" is a file's name, as for any program that takes files.
+TEST_F(ShareProgram, ADashIsAFileName)
+{
+    m_dir.write("-", "a dash");
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_dir.path().string())));
+    AppProcess app(program(), {QStringLiteral("-")});
+    QDir::setCurrent(previous);
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "1 file ready — -");
 }
 
 // What the GNOME Files extension hands over for a selection too large for a command line: the names, each

@@ -477,6 +477,7 @@ TEST_F(SendFlowTest, TheFocusStaysWhereTheUserLeftIt)
         const char* name;
         std::function<void()> start;
         std::string focusAfter;
+        std::function<void()> during = [] {};
     } starts[] = {
         {"a click on the button", [&] { press(); }, "sendButton"},
         {"Return in the days field",
@@ -485,6 +486,9 @@ TEST_F(SendFlowTest, TheFocusStaysWhereTheUserLeftIt)
              QTest::keyClick(window().daysField(), Qt::Key_Return);
          },
          "daysField"},
+        // The user went on to the recipients for the next send: the focus is not taken back.
+        {"a click on the button, then on the recipients", [&] { press(); }, "recipientsField",
+         [&] { QTest::mouseClick(window().recipientsField(), Qt::LeftButton); }},
     };
     for (const auto& c : starts) {
         SCOPED_TRACE(c.name);
@@ -496,6 +500,7 @@ TEST_F(SendFlowTest, TheFocusStaysWhereTheUserLeftIt)
         EXPECT_FALSE(window().keyField()->hasSelectedText());
         QTest::keyClick(window().window()->windowHandle(), Qt::Key_X);
         EXPECT_EQ(window().keyField()->text(), QStringLiteral("qk_live_1")) << "a key typed during the send";
+        c.during();
 
         held.release();
         ASSERT_TRUE(waitFor([&] { return !window().isRunning(); }));

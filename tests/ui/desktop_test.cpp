@@ -74,7 +74,6 @@ std::string describe(const QRect& r)
 TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_GT(area.width(), Look::contentWidth);
 
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
@@ -83,7 +82,10 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     const QRect content = window()->geometry();
     EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << describe(frame) << " on " << describe(area);
     EXPECT_EQ(content.size(), QSize(Look::contentWidth, Look::contentHeight));
-    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << describe(frame);
+    // Centred across where it fits; on a narrower screen its left edge stays on it, as the top does.
+    if (area.width() >= frame.width()) {
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << describe(frame);
+    }
     // With room to spare, the content is centred exactly.
     if (area.height() >= content.height() + 200) {
         EXPECT_LE((content.center() - area.center()).manhattanLength(), 1) << describe(content);

@@ -532,6 +532,32 @@ INSTANTIATE_TEST_SUITE_P(
             "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
             "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
         },
+        // The window speaks the language whatever the locale's character set (only the terminal falls back).
+        LanguageRow{
+            "de_outside_UTF8",
+            {"LC_ALL=de_DE.ISO-8859-1"},
+            "Quillane – sicher senden",
+            "Ihr Quillane-API-Schlüssel",
+            "Ablauf (Tage)",
+            "Hochladen && sicheren Link erhalten",
+            "2 Dateien bereit – Quarterly report.pdf, …",
+            "1 Datei bereit – notes #2.txt",
+            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
+            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
+        },
+        // A first language without a translation gives way to the next one that has it.
+        LanguageRow{
+            "untranslated_then_German_in_LANGUAGE",
+            {"LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE=sv:de"},
+            "Quillane – sicher senden",
+            "Ihr Quillane-API-Schlüssel",
+            "Ablauf (Tage)",
+            "Hochladen && sicheren Link erhalten",
+            "2 Dateien bereit – Quarterly report.pdf, …",
+            "1 Datei bereit – notes #2.txt",
+            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
+            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
+        },
         LanguageRow{
             "fr",
             {"LC_ALL=fr_FR.UTF-8"},

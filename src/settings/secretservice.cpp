@@ -11,7 +11,7 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QMetaObject>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 #include <memory>
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
@@ -200,9 +200,8 @@ bool isTextSecret(const QString& contentType, const QByteArray& bytes)
         return true;
     if (!contentType.isEmpty() && contentType != QLatin1String("application/octet-stream"))
         return false;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
-    return !decoder.hasError();
+    // Checked as a whole: a QStringDecoder's decode() decodes nothing until its result is made a string.
+    return QUtf8StringView(bytes).isValidUtf8();
 }
 
 // The secret of item through an encrypted session, as sent; nothing on any failure. The session is closed after.

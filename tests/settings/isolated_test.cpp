@@ -148,8 +148,9 @@ TEST(SettingsHungKeychain, CallsGiveUpAndTheStoreRecovers)
     EXPECT_EQ(seen.value(QStringLiteral("afterRecovery")), key.toUtf8()) << probe.describe();
 }
 
-// A Secret Service of the test's own that holds the key's entry and spoils the encrypted read of it: the key
-// reads as one that could not be read, not as none stored, and a huge answer spoils no later call.
+// A Secret Service of the test's own that holds the key's entry in a form of the row's, or spoils the encrypted
+// read of it: the key reads as libsecret would read it, an entry that cannot be decrypted as one that could not
+// be read (not as none stored), and a huge answer spoils no later call.
 struct FaultyKeychainCase {
     const char* name;
     QString mode;
@@ -184,6 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultyKeychainCase{"Sound", QStringLiteral("good"), "qk_fake_key/none", false},
                     FaultyKeychainCase{"BadPadding", QStringLiteral("bad-padding"), "/unreadable", true},
                     FaultyKeychainCase{"FifteenByteIv", QStringLiteral("short-iv"), "/unreadable", true},
+                    // A text password, as libsecret reads one, ends at its first NUL.
+                    FaultyKeychainCase{"SecretWithANul", QStringLiteral("nul"), "qk_fake/none", false},
+                    // Not marked as text: text only where it is valid UTF-8.
+                    FaultyKeychainCase{"UnmarkedUtf8", QStringLiteral("binary-utf8"), "qk_fake_key/none", false},
+                    FaultyKeychainCase{"UnmarkedLatin1", QStringLiteral("binary-latin1"), "/unreadable", true},
                     // A forged public key of 0 or 1, with the secret sealed under the key it forces: the direct read
                     // refuses it (libsecret, behind QtKeychain, takes it).
                     FaultyKeychainCase{"PeerKeyZero", QStringLiteral("peer-zero"), "qk_fake_key/none", true},

@@ -201,6 +201,13 @@ private:
         QByteArray iv(16, '\0');
         RAND_bytes(reinterpret_cast<unsigned char*>(iv.data()), int(iv.size()));
         QByteArray plain = QByteArrayLiteral("qk_fake_key");
+        QString contentType = QStringLiteral("text/plain");
+        if (m_mode == QLatin1String("nul"))
+            plain = QByteArray("qk_fake\0key", 11);
+        else if (m_mode == QLatin1String("binary-utf8"))
+            contentType = QStringLiteral("application/octet-stream");
+        else if (m_mode == QLatin1String("binary-latin1"))
+            plain = QByteArrayLiteral("qk_fak\xe9"), contentType = QStringLiteral("application/octet-stream");
         const bool badPadding = m_mode == QLatin1String("bad-padding");
         if (badPadding)
             plain = plain.leftJustified(16, '\0'); // a whole block whose last byte is no padding
@@ -218,7 +225,7 @@ private:
         sealed.truncate(written + last);
         if (m_mode == QLatin1String("short-iv"))
             iv.chop(1);
-        return {session, iv, sealed, QStringLiteral("text/plain")};
+        return {session, iv, sealed, contentType};
     }
 
     const QString itemPath = QStringLiteral("/org/freedesktop/secrets/collection/login/1");

@@ -583,6 +583,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      "$@")",
                                   "The keychain that keeps the API key is locked: unlock it (logging in again "
                                   "does), or set QUILLANE_API_KEY."},
+                      // Of a form the direct read does not take (binary data): QtKeychain has the say, not "nothing
+                      // stored".
+                      KeychainRow{"LockedOfAnotherForm",
+                                  R"(keyring; printf cWtfbG9ja2Vk | secret-tool store --label=com.quillane.desktop \
+                                         xdg:schema org.qt.keychain user api-key server com.quillane.desktop \
+                                         type base64 || exit 99
+                                     dbus-send --session --print-reply --dest=org.freedesktop.secrets \
+                                         /org/freedesktop/secrets org.freedesktop.Secret.Service.Lock \
+                                         array:objpath:/org/freedesktop/secrets/collection/login >/dev/null || exit 99
+                                     "$@")",
+                                  "The keychain that keeps the API key is locked: unlock it (logging in again "
+                                  "does), or set QUILLANE_API_KEY."},
                       KeychainRow{"NeverAnswers",
                                   std::string("'") + QUILLANE_SETTINGS_PROBE + R"(' silent-secret-service >/dev/null &
                                      silent=$!; waitForKeychain; "$@"; code=$?; kill $silent; exit $code)",

@@ -265,6 +265,12 @@ TEST(DevServerConnections, AHeaderMayPauseAndAKeptAliveConnectionIsClosedOnceIdl
     std::this_thread::sleep_for(2s);
     ASSERT_TRUE(connection.send(request));
     ASSERT_EQ(connection.readAnswer(10s), 404);
+    // After most of the idle time, the next header still has all of its own, counted from its first byte.
+    std::this_thread::sleep_for(4s);
+    ASSERT_TRUE(connection.send(request.substr(0, 20)));
+    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(connection.send(request.substr(20)));
+    ASSERT_EQ(connection.readAnswer(10s), 404) << "the header's time was counted from the end of the last request";
 
     const auto idleSince = Clock::now();
     EXPECT_TRUE(connection.readUntilClosed(20s)) << "an idle kept-alive connection was kept for over 20 s";

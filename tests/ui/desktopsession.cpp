@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -85,6 +86,40 @@ bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root)
     return announced;
 }
 
+// Maps a window of its own and waits until the window manager has framed it (reparented it into its frame),
+// then removes it. openbox announces itself before it has read its configuration and theme, which a loaded
+// machine can make take seconds, and a window mapped meanwhile may never be framed, so never shown: its map
+// request is lost. The probe asks again until it is framed; from then on, new windows are.
+bool windowManagerFramesNewWindows(xcb_connection_t* connection, const xcb_screen_t& screen,
+                                   std::chrono::steady_clock::time_point deadline)
+{
+    const xcb_window_t probe = xcb_generate_id(connection);
+    const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, probe, screen.root, 0, 0, 10, 10, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, XCB_CW_EVENT_MASK, &events);
+    bool framed = false;
+    auto askedAt = std::chrono::steady_clock::time_point();
+    while (!framed && std::chrono::steady_clock::now() < deadline) {
+        if (std::chrono::steady_clock::now() - askedAt > std::chrono::milliseconds(250)) {
+            xcb_unmap_window(connection, probe);
+            xcb_map_window(connection, probe);
+            xcb_flush(connection);
+            askedAt = std::chrono::steady_clock::now();
+        }
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_poll_for_event(connection), &std::free);
+        if (!event) {
+            if (xcb_connection_has_error(connection))
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        framed = (event->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
+    }
+    xcb_destroy_window(connection, probe);
+    xcb_flush(connection);
+    return framed;
+}
+
 } // namespace
 
 DesktopSession::DesktopSession(const std::string& screen)
@@ -150,7 +185,8 @@ bool DesktopSession::startWindowManager()
         m_failure = "cannot reach the X server on " + m_display;
         return false;
     }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
+    const xcb_window_t root = screen.root;
     m_windowManager = spawn({"env", "DISPLAY=" + m_display, "openbox", "--sm-disable"});
     const auto deadline = std::chrono::steady_clock::now() + startTimeout;
     while (!windowManagerRuns(connection.get(), root)) {
@@ -164,6 +200,10 @@ bool DesktopSession::startWindowManager()
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!windowManagerFramesNewWindows(connection.get(), screen, deadline)) {
+        m_failure = "openbox framed no new window within 20 s";
+        return false;
     }
     return true;
 }

@@ -45,42 +45,48 @@ std::size_t ChunkBuffers::hashersFor(std::size_t cpus)
     return std::clamp<std::size_t>(cpus, 1, 4);
 }
 
-Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
-                  Fingerprinter::Running& fingerprint)
+namespace {
+
+// Reads the chunk at place into buffer piece by piece, handing each piece to take as it comes, while it is
+// still in the CPU's cache; the chunk is short where the file ends.
+template <typename Take>
+std::span<std::byte> readInPieces(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Take&& take)
 {
     const std::span<std::byte> into = buffer.first(place.length);
     std::size_t filled = 0;
-    sha256.begin();
-    fingerprint.begin();
     while (filled < place.length) {
         const std::size_t want = std::min(pieceSize, place.length - filled);
         const auto piece = into.subspan(filled, want);
         const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
-        sha256.update(piece.first(got));
-        fingerprint.update(piece.first(got));
+        take(piece.first(got));
         filled += got;
         if (got < want)
             break; // the end of the file
     }
-    return {{place.offset, filled}, into.first(filled), sha256.finish(), fingerprint.finish()};
+    return into.first(filled);
+}
+
+} // namespace
+
+Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
+                  Fingerprinter::Running& fingerprint)
+{
+    sha256.begin();
+    fingerprint.begin();
+    const auto read = readInPieces(file, place, buffer, [&](std::span<const std::byte> piece) {
+        sha256.update(piece);
+        fingerprint.update(piece);
+    });
+    return {{place.offset, read.size()}, read, sha256.finish(), fingerprint.finish()};
 }
 
 Chunk readAndFingerprint(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer,
                          Fingerprinter::Running& fingerprint)
 {
-    const std::span<std::byte> into = buffer.first(place.length);
-    std::size_t filled = 0;
     fingerprint.begin();
-    while (filled < place.length) {
-        const std::size_t want = std::min(pieceSize, place.length - filled);
-        const auto piece = into.subspan(filled, want);
-        const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
-        fingerprint.update(piece.first(got));
-        filled += got;
-        if (got < want)
-            break; // the end of the file
-    }
-    return {{place.offset, filled}, into.first(filled), {}, fingerprint.finish()};
+    const auto read =
+        readInPieces(file, place, buffer, [&](std::span<const std::byte> piece) { fingerprint.update(piece); });
+    return {{place.offset, read.size()}, read, {}, fingerprint.finish()};
 }
 
 void hashAndFingerprint(Chunk& chunk, Sha256& sha256, Fingerprinter::Running& fingerprint)

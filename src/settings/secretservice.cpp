@@ -11,6 +11,7 @@
 #include <QDBusVariant>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QThread>
 #include <QUtf8StringView>
 #include <memory>
 #include <openssl/bn.h>
@@ -30,10 +31,22 @@ const QString encryptedAlgorithm = QStringLiteral("dh-ietf1024-sha256-aes128-cbc
 constexpr int aesKeyBytes = 16;
 constexpr int aesBlockBytes = 16;
 
-// An answer, let go of where the bus connection lives. libdbus stops reading a connection while the answers
-// it has read and not yet freed pass its bound (63 MiB), and starts again as they are freed, from the thread
-// that frees them: from any thread but the connection's own, Qt cannot start it again, and every later answer
-// on the session bus is lost. So a service that answers with a huge message spoils nothing beyond its call.
+// The session bus's connection is read and written on a thread of Qt's own. libdbus stops reading a
+// connection while the answers it holds pass its bound (63 MiB) and starts again from whichever thread next
+// sends or frees an answer; from any thread but the connection's own, Qt cannot start it again, and every
+// later answer on the session bus is lost. So every call of these goes out, and every answer is let go of,
+// on the connection's thread, and a service that answers with a huge message spoils nothing beyond its call.
+template <typename Work> void onConnectionThread(Work&& work)
+{
+    QObject* connectionSide = QDBusConnection::sessionBus().interface();
+    if (!connectionSide || connectionSide->thread() == QThread::currentThread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(connectionSide, std::forward<Work>(work), Qt::BlockingQueuedConnection);
+}
+
+// An answer, let go of on the connection's thread.
 class Answer {
 public:
     Answer(QDBusPendingCall pending, QDBusMessage message)
@@ -42,15 +55,10 @@ public:
     }
     ~Answer()
     {
-        QObject* connectionSide = QDBusConnection::sessionBus().interface();
-        if (!connectionSide)
-            return;
-        QMetaObject::invokeMethod(
-            connectionSide, [pending = std::move(m_pending), message = std::move(m_message)]() mutable {
-                message = QDBusMessage();
-                pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
-            },
-            Qt::QueuedConnection);
+        onConnectionThread([this] {
+            m_message = QDBusMessage();
+            m_pending = QDBusPendingCall::fromCompletedCall(QDBusMessage());
+        });
     }
     Answer(const Answer&) = delete;
     Answer& operator=(const Answer&) = delete;
@@ -75,18 +83,22 @@ std::unique_ptr<Answer> call(const QString& path, const QString& interface, cons
         const QDBusMessage error = message.createErrorReply(QDBusError::NoReply, QStringLiteral("out of time"));
         return std::make_unique<Answer>(QDBusPendingCall::fromCompletedCall(error), error);
     }
-    const QDBusPendingCall pending =
-        QDBusConnection::sessionBus().asyncCall(message, remaining < 0 ? -1 : static_cast<int>(remaining));
+    std::optional<QDBusPendingCall> pending;
+    onConnectionThread([&] {
+        pending = QDBusConnection::sessionBus().asyncCall(message, remaining < 0 ? -1 : static_cast<int>(remaining));
+    });
     QDBusMessage reply;
     {
-        QDBusPendingCallWatcher watcher(pending);
+        QDBusPendingCallWatcher watcher(*pending);
         QEventLoop loop;
         QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
         if (!watcher.isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         reply = watcher.reply();
     }
-    return std::make_unique<Answer>(pending, std::move(reply));
+    auto answer = std::make_unique<Answer>(std::move(*pending), std::move(reply));
+    pending.reset();
+    return answer;
 }
 
 bool timedOut(const QString& error)
@@ -247,7 +259,7 @@ std::optional<QByteArray> secretOf(const QDBusObjectPath& item, QDeadlineTimer d
                                                         QStringLiteral("org.freedesktop.Secret.Session"),
                                                         QStringLiteral("Close"));
     close.setAutoStartService(false);
-    QDBusConnection::sessionBus().send(close);
+    onConnectionThread([&] { QDBusConnection::sessionBus().send(close); });
     return secret;
 }
 

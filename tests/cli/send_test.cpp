@@ -35,6 +35,8 @@ constexpr std::int64_t chunk = 6 * 1024 * 1024;
 const std::string noKey = "No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.";
 const std::string noKeychain = "No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME "
                                "Keyring or KWallet) and enter the key once in the Quillane window.";
+const std::string keychainLocked = "The keychain that keeps the API key is locked: unlock it (logging in again does), "
+                                   "or set QUILLANE_API_KEY.";
 const std::string keyRefused = "Your Quillane API key was not accepted. Check it (Settings \u2192 API access) and "
                                "that your plan includes the API.";
 
@@ -512,7 +514,7 @@ TEST_F(SendCommandTest, KeyComesFromTheEnvironmentElseFromTheWindowsKeychainEntr
 
 // The command on a D-Bus session of its own (dbus-run-session), whose keychain the script sets up before it
 // runs the command, "$@". The script may call keyring (a fresh GNOME Keyring, unlocked), storeKey (the
-// window's entry, from standard input) and waitForKeychain.
+// window's entry, from standard input, of the form given or text), lockKeychain and waitForKeychain.
 SendRun onSessionOfItsOwn(const TempDir& files, const std::string& setup)
 {
     std::filesystem::create_directories(files.path() / "data");
@@ -533,7 +535,12 @@ SendRun onSessionOfItsOwn(const TempDir& files, const std::string& setup)
         }
         storeKey() {
             secret-tool store --label=com.quillane.desktop xdg:schema org.qt.keychain user api-key \
-                server com.quillane.desktop type plaintext || exit 99
+                server com.quillane.desktop type "${1:-plaintext}" || exit 99
+        }
+        lockKeychain() {
+            dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \
+                org.freedesktop.Secret.Service.Lock array:objpath:/org/freedesktop/secrets/collection/login \
+                >/dev/null || exit 99
         }
     )" + setup;
     SendRun run;
@@ -575,26 +582,13 @@ TEST_P(KeychainStateTest, SaysWhyThereIsNoKey)
 INSTANTIATE_TEST_SUITE_P(
     Keychains, KeychainStateTest,
     ::testing::Values(KeychainRow{"NoKeyStored", "keyring; \"$@\"", noKey},
-                      KeychainRow{"Locked",
-                                  R"(keyring; printf qk_locked_key | storeKey
-                                     dbus-send --session --print-reply --dest=org.freedesktop.secrets \
-                                         /org/freedesktop/secrets org.freedesktop.Secret.Service.Lock \
-                                         array:objpath:/org/freedesktop/secrets/collection/login >/dev/null || exit 99
-                                     "$@")",
-                                  "The keychain that keeps the API key is locked: unlock it (logging in again "
-                                  "does), or set QUILLANE_API_KEY."},
+                      KeychainRow{"Locked", R"(keyring; printf qk_locked_key | storeKey; lockKeychain; "$@")",
+                                  keychainLocked},
                       // Of a form the direct read does not take (binary data): QtKeychain has the say, not "nothing
                       // stored".
                       KeychainRow{"LockedOfAnotherForm",
-                                  R"(keyring; printf cWtfbG9ja2Vk | secret-tool store --label=com.quillane.desktop \
-                                         xdg:schema org.qt.keychain user api-key server com.quillane.desktop \
-                                         type base64 || exit 99
-                                     dbus-send --session --print-reply --dest=org.freedesktop.secrets \
-                                         /org/freedesktop/secrets org.freedesktop.Secret.Service.Lock \
-                                         array:objpath:/org/freedesktop/secrets/collection/login >/dev/null || exit 99
-                                     "$@")",
-                                  "The keychain that keeps the API key is locked: unlock it (logging in again "
-                                  "does), or set QUILLANE_API_KEY."},
+                                  R"(keyring; printf cWtfbG9ja2Vk | storeKey base64; lockKeychain; "$@")",
+                                  keychainLocked},
                       KeychainRow{"NeverAnswers",
                                   std::string("'") + QUILLANE_SETTINGS_PROBE + R"(' silent-secret-service >/dev/null &
                                      silent=$!; waitForKeychain; "$@"; code=$?; kill $silent; exit $code)",

@@ -53,9 +53,9 @@ public:
     bool handleMessage(const QDBusMessage&, const QDBusConnection&) override { return true; }
 };
 
-int silentSecretService(QCoreApplication& app)
+// Serves as the Secret Service until killed, once it has said "ready".
+int serveAsTheSecretService(QCoreApplication& app, QDBusVirtualObject& service)
 {
-    SilentService service;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.registerVirtualObject(QStringLiteral("/"), &service, QDBusConnection::SubPath) ||
         !bus.registerService(secretServiceName))
@@ -63,6 +63,23 @@ int silentSecretService(QCoreApplication& app)
     std::printf("ready\n");
     std::fflush(stdout);
     return app.exec();
+}
+
+int silentSecretService(QCoreApplication& app)
+{
+    SilentService service;
+    return serveAsTheSecretService(app, service);
+}
+
+// Starts this program again in one of its Secret Service roles and waits until it serves.
+bool startedAsTheSecretService(QProcess& service, const QStringList& role)
+{
+    service.start(QCoreApplication::applicationFilePath(), role);
+    while (!service.canReadLine()) {
+        if (!service.waitForReadyRead(10000))
+            return false;
+    }
+    return service.readLine().startsWith("ready");
 }
 
 // A secret as the Secret Service hands it out: (oayays).
@@ -241,13 +258,7 @@ int fakeSecretService(QCoreApplication& app, const QString& mode)
     qDBusRegisterMetaType<Secret>();
     qDBusRegisterMetaType<Secrets>();
     FakeSecretService service(mode);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.registerVirtualObject(QStringLiteral("/"), &service, QDBusConnection::SubPath) ||
-        !bus.registerService(secretServiceName))
-        return fail("cannot own the Secret Service name");
-    std::printf("ready\n");
-    std::fflush(stdout);
-    return app.exec();
+    return serveAsTheSecretService(app, service);
 }
 
 bool waitForSecretService()
@@ -267,12 +278,7 @@ bool waitForSecretService()
 int hungKeychain(const QString& key)
 {
     QProcess silent;
-    silent.start(QCoreApplication::applicationFilePath(), {QStringLiteral("silent-secret-service")});
-    while (!silent.canReadLine()) {
-        if (!silent.waitForReadyRead(10000))
-            return fail("the silent Secret Service did not start");
-    }
-    if (!silent.readLine().startsWith("ready"))
+    if (!startedAsTheSecretService(silent, {QStringLiteral("silent-secret-service")}))
         return fail("the silent Secret Service did not start");
 
     print("hungRead", SystemSettings().apiKey());
@@ -322,12 +328,7 @@ int faultyKeychain(const QString& mode)
 {
     QProcess service;
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fake-secret-service"), mode});
-    while (!service.canReadLine()) {
-        if (!service.waitForReadyRead(10000))
-            return fail("the Secret Service of the test did not start");
-    }
-    if (!service.readLine().startsWith("ready"))
+    if (!startedAsTheSecretService(service, {QStringLiteral("fake-secret-service"), mode}))
         return fail("the Secret Service of the test did not start");
     for (const char* name : {"first", "second"}) {
         const KeyRead read = SystemSettings().readApiKey();

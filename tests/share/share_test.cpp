@@ -457,6 +457,20 @@ LanguageRow inEnglish(const char* name, std::vector<std::string> environment)
             "Use an https:// server address: the API key is never sent unencrypted."};
 }
 
+LanguageRow inGerman(const char* name, std::vector<std::string> environment)
+{
+    return {name,
+            std::move(environment),
+            "Quillane – sicher senden",
+            "Ihr Quillane-API-Schlüssel",
+            "Ablauf (Tage)",
+            "Hochladen && sicheren Link erhalten",
+            "2 Dateien bereit – Quarterly report.pdf, …",
+            "1 Datei bereit – notes #2.txt",
+            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
+            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet."};
+}
+
 class InLanguage : public ::testing::TestWithParam<LanguageRow> {
 protected:
     TempDir m_dir;
@@ -520,44 +534,11 @@ INSTANTIATE_TEST_SUITE_P(
         // it there, though not under C.UTF-8): the texts as they are written.
         inEnglish("en_US", {"LC_ALL=en_US.UTF-8"}), inEnglish("C_despite_LANGUAGE", {"LC_ALL=C", "LANGUAGE=de"}),
         inEnglish("English_before_German_in_LANGUAGE", {"LANG=de_DE.UTF-8", "LC_ALL=", "LANGUAGE=en:de"}),
-        LanguageRow{
-            "de",
-            {"LC_ALL=de_DE.UTF-8"},
-            "Quillane – sicher senden",
-            "Ihr Quillane-API-Schlüssel",
-            "Ablauf (Tage)",
-            "Hochladen && sicheren Link erhalten",
-            "2 Dateien bereit – Quarterly report.pdf, …",
-            "1 Datei bereit – notes #2.txt",
-            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
-            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
-        },
+        inGerman("de", {"LC_ALL=de_DE.UTF-8"}),
         // The window speaks the language whatever the locale's character set (only the terminal falls back).
-        LanguageRow{
-            "de_outside_UTF8",
-            {"LC_ALL=de_DE.ISO-8859-1"},
-            "Quillane – sicher senden",
-            "Ihr Quillane-API-Schlüssel",
-            "Ablauf (Tage)",
-            "Hochladen && sicheren Link erhalten",
-            "2 Dateien bereit – Quarterly report.pdf, …",
-            "1 Datei bereit – notes #2.txt",
-            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
-            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
-        },
+        inGerman("de_outside_UTF8", {"LC_ALL=de_DE.ISO-8859-1"}),
         // A first language without a translation gives way to the next one that has it.
-        LanguageRow{
-            "untranslated_then_German_in_LANGUAGE",
-            {"LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE=sv:de"},
-            "Quillane – sicher senden",
-            "Ihr Quillane-API-Schlüssel",
-            "Ablauf (Tage)",
-            "Hochladen && sicheren Link erhalten",
-            "2 Dateien bereit – Quarterly report.pdf, …",
-            "1 Datei bereit – notes #2.txt",
-            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
-            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.",
-        },
+        inGerman("untranslated_then_German_in_LANGUAGE", {"LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE=sv:de"}),
         LanguageRow{
             "fr",
             {"LC_ALL=fr_FR.UTF-8"},

@@ -277,6 +277,21 @@ TEST_F(ShareProgram, HelpVersionAndUnknownOptions)
     }
 }
 
+// Types a key and the server into the program's window, presses the button and returns the link it shows
+// once the send is done.
+QString sendFromTheWindow(AppProcess& app, const DevServer& server)
+{
+    EXPECT_EQ(app.command(QStringLiteral("type keyField qk_share_key")), QStringLiteral("typed"));
+    EXPECT_EQ(app.command(QStringLiteral("type serverField ") + server.url()), QStringLiteral("typed"));
+    EXPECT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
+    QString status;
+    EXPECT_TRUE(waitFor([&] {
+        status = app.command(QStringLiteral("text statusLabel"));
+        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
+    })) << status.toStdString();
+    return app.command(QStringLiteral("text resultField"));
+}
+
 // What a file manager passes for a selection, sent to the real devserver: the files come back byte for
 // byte, in the order given, and the window is the app's own.
 TEST_F(ShareProgram, SendsTheFilesItWasGiven)
@@ -297,15 +312,7 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "2 files ready — Quarterly report.pdf, …");
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), photosLine);
 
-    ASSERT_EQ(app.command(QStringLiteral("type keyField qk_share_key")), QStringLiteral("typed"));
-    ASSERT_EQ(app.command(QStringLiteral("type serverField ") + server.url()), QStringLiteral("typed"));
-    ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
-    QString status;
-    EXPECT_TRUE(waitFor([&] {
-        status = app.command(QStringLiteral("text statusLabel"));
-        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
-    })) << status.toStdString();
-    const QString link = app.command(QStringLiteral("text resultField"));
+    const QString link = sendFromTheWindow(app, server);
     ASSERT_TRUE(link.startsWith(server.url() + QStringLiteral("/t/"))) << link.toStdString();
 
     EXPECT_EQ(download(link + QStringLiteral("/0")).body, readFile(first.toStdString()));
@@ -406,15 +413,7 @@ TEST_F(ShareProgram, NamesThatAreNotUtf8SendTheirOwnFiles)
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "3 files ready — nonutf\uFFFD.txt, …");
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "") << "nothing was left out";
 
-    ASSERT_EQ(app.command(QStringLiteral("type keyField qk_share_key")), QStringLiteral("typed"));
-    ASSERT_EQ(app.command(QStringLiteral("type serverField ") + server.url()), QStringLiteral("typed"));
-    ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
-    QString status;
-    EXPECT_TRUE(waitFor([&] {
-        status = app.command(QStringLiteral("text statusLabel"));
-        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
-    })) << status.toStdString();
-    const QString link = app.command(QStringLiteral("text resultField"));
+    const QString link = sendFromTheWindow(app, server);
     ASSERT_TRUE(link.startsWith(server.url() + QStringLiteral("/t/"))) << link.toStdString();
     EXPECT_EQ(download(link + QStringLiteral("/0")).body, "n");
     EXPECT_EQ(download(link + QStringLiteral("/1")).body, "n");

@@ -44,13 +44,13 @@ public:
     private:
         struct State;
         std::uint64_t m_seed;
-        Build m_build;
+        [[maybe_unused]] Build m_build; // read only where the AVX2 build is compiled in
         std::unique_ptr<State> m_state;
     };
 
 private:
     std::uint64_t m_seed;
-    Build m_build;
+    [[maybe_unused]] Build m_build; // read only where the AVX2 build is compiled in
 };
 
 } // namespace quillane

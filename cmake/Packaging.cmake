@@ -39,11 +39,12 @@ set(QUILLANE_PACKAGE_FILE ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # dpkg-shlibdeps finds the libraries the binaries link. Three are loaded at run time where it cannot see
-# them: the client opens libcurl when it first sends (7.84 or later, whose start is thread-safe), QtKeychain
+# them: the client opens libcurl when it first sends (7.85 or later: its start is thread-safe from 7.84, and
+# CURLOPT_PROTOCOLS_STR, which keeps every request to http and https, came in 7.85), QtKeychain
 # opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
 # The system's CA store is read by libcurl for every https:// send; libcurl only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.84.0), libsecret-1-0, libqt6svg6, ca-certificates")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), libsecret-1-0, libqt6svg6, ca-certificates")
 # A Secret Service to keep the key in: GNOME Keyring, or KDE's wallet daemon (kwalletd5). Qt's Wayland
 # platform, so the window runs natively in a Wayland session rather than through X11. Qt's own texts in the
 # user's language (the file chooser's, the buttons'), beside the app's, which are built in.

@@ -19,8 +19,12 @@ if(QUILLANE_WARNINGS_AS_ERRORS)
     target_compile_options(quillane_compile_settings INTERFACE -Wno-error=restrict)
   endif()
 endif()
+# What Qt deprecated up to the oldest Qt the project builds with (6.4, Debian 12's) is hidden, so that a use of
+# it shows now rather than when a later Qt removes it: Qt 6.5 and later read QT_DISABLE_DEPRECATED_UP_TO, Qt
+# 6.4 only QT_DISABLE_DEPRECATED_BEFORE.
 target_compile_definitions(quillane_compile_settings INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_DISABLE_DEPRECATED_BEFORE=0x060500)
 if(QUILLANE_ASAN)
   target_compile_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined)

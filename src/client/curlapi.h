@@ -33,7 +33,8 @@ struct CurlFunctions {
 };
 
 // libcurl's functions, the library loaded and initialised (curl_global_init) by the first call, from any
-// thread: it must be one whose initialisation is thread-safe (7.84 or later). Throws TransportError when it
+// thread: it must be one whose initialisation is thread-safe (7.84 or later; the client needs 7.85 for
+// CURLOPT_PROTOCOLS_STR). Throws TransportError when it
 // cannot be loaded, lacks a function or fails to initialise.
 const CurlFunctions& curl();
 

@@ -17,6 +17,11 @@ if(QUILLANE_WARNINGS_AS_ERRORS)
   # still shown, never fatal there.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(quillane_compile_settings INTERFACE -Wno-error=restrict)
+    # Under the sanitizers it also finds std::function members inside libstdc++'s std::regex used
+    # uninitialized, where they are not: shown, not fatal.
+    if(QUILLANE_ASAN)
+      target_compile_options(quillane_compile_settings INTERFACE -Wno-error=maybe-uninitialized)
+    endif()
   endif()
 endif()
 # What Qt deprecated up to the oldest Qt the project builds with (6.4, Debian 12's) is hidden, so that a use of

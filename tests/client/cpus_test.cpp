@@ -4,6 +4,7 @@
 #include "support/childprocess.h"
 #include "support/tempdir.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sched.h>

@@ -99,6 +99,8 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
         environment.insert(name, value);
     if (allowed)
         environment.insert(QStringLiteral("QUILLANE_ALLOW_CORE_DUMPS"), QStringLiteral("1"));
+    // AddressSanitizer (the asan build) turns core files off on its own unless told not to; elsewhere unread.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("disable_coredump=0"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
     process.setChildProcessModifier([] {

@@ -1,6 +1,7 @@
 // The chunk buffers, and reading a chunk while hashing it.
 #include "client/chunk.h"
 
+#include "client/cpus.h"
 #include "client/sha256.h"
 
 #include <algorithm>
@@ -14,6 +15,25 @@ namespace {
 // Hashed piece by piece as it is read, while each piece is still in the CPU's cache; fingerprinted piece
 // by piece right after it is hashed, while the digest's pass has left it there.
 constexpr std::size_t pieceSize = 256 * 1024;
+
+// Reads the chunk at place into buffer piece by piece, handing each piece to take as it comes, while it is
+// still in the CPU's cache; the chunk is short where the file ends.
+template <typename Take>
+std::span<std::byte> readInPieces(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Take&& take)
+{
+    const std::span<std::byte> into = buffer.first(place.length);
+    std::size_t filled = 0;
+    while (filled < place.length) {
+        const std::size_t want = std::min(pieceSize, place.length - filled);
+        const auto piece = into.subspan(filled, want);
+        const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
+        take(piece.first(got));
+        filled += got;
+        if (got < want)
+            break; // the end of the file
+    }
+    return into.first(filled);
+}
 
 } // namespace
 
@@ -40,33 +60,15 @@ ChunkBuffers::ChunkBuffers(std::size_t chunkSize, std::size_t hashers) : m_chunk
         m_buffers.emplace_back(chunkSize);
 }
 
+std::size_t ChunkBuffers::defaultHashers()
+{
+    return hashersFor(usableCpus());
+}
+
 std::size_t ChunkBuffers::hashersFor(std::size_t cpus)
 {
     return std::clamp<std::size_t>(cpus, 1, 4);
 }
-
-namespace {
-
-// Reads the chunk at place into buffer piece by piece, handing each piece to take as it comes, while it is
-// still in the CPU's cache; the chunk is short where the file ends.
-template <typename Take>
-std::span<std::byte> readInPieces(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Take&& take)
-{
-    const std::span<std::byte> into = buffer.first(place.length);
-    std::size_t filled = 0;
-    while (filled < place.length) {
-        const std::size_t want = std::min(pieceSize, place.length - filled);
-        const auto piece = into.subspan(filled, want);
-        const std::size_t got = file.readAt(place.offset + static_cast<std::int64_t>(filled), piece);
-        take(piece.first(got));
-        filled += got;
-        if (got < want)
-            break; // the end of the file
-    }
-    return into.first(filled);
-}
-
-} // namespace
 
 Chunk readAndHash(PositionedReader& file, ChunkPlace place, std::span<std::byte> buffer, Sha256& sha256,
                   Fingerprinter::Running& fingerprint)

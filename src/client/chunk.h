@@ -1,7 +1,6 @@
 // What the passes over a file share: where a chunk lies, a chunk as read, the buffers chunks are read into.
 #pragma once
 
-#include "client/cpus.h"
 #include "client/digest.h"
 #include "client/fingerprint.h"
 
@@ -69,7 +68,8 @@ public:
 
     // One per CPU this process may use (its affinity and CPU quota), up to 4: beyond that the one thread
     // reading is the limit. One on a single CPU.
-    static std::size_t defaultHashers() { return hashersFor(usableCpus()); }
+    static std::size_t defaultHashers();
+    // The same for a given number of CPUs.
     static std::size_t hashersFor(std::size_t cpus);
 
 private:

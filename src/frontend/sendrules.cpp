@@ -3,12 +3,12 @@
 
 #include "client/errors.h"
 #include "frontend/translations.h"
+#include "frontend/utf8.h"
 
 #include <QChar>
 #include <QList>
 #include <algorithm>
 #include <new>
-#include <utility>
 #include <vector>
 
 namespace quillane::frontend {
@@ -23,27 +23,9 @@ std::size_t characters(std::string_view utf8)
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The code point that starts at utf8[at] and its length in bytes; a byte that starts no well-formed
-// sequence stands for itself, so that no text is lost.
-std::pair<char32_t, std::size_t> codePointAt(std::string_view utf8, std::size_t at)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[k]); };
-    const unsigned char lead = byte(at);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (length == 1 || at + length > utf8.size())
-        return {lead, 1};
-    char32_t value = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80)
-            return {lead, 1};
-        value = value << 6 | (byte(at + k) & 0x3F);
-    }
-    return {value, length};
-}
-
 bool isFormatCharacter(char32_t c)
 {
-    return c >= 0x80 && c <= 0x10FFFF && QChar::category(static_cast<uint>(c)) == QChar::Other_Format;
+    return QChar::category(static_cast<uint>(c)) == QChar::Other_Format;
 }
 
 // The text's bytes without its format characters, and for each byte kept the place it came from.
@@ -58,8 +40,10 @@ Visible visiblePart(std::string_view utf8)
     visible.text.reserve(utf8.size());
     visible.origin.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
-        const auto [c, length] = codePointAt(utf8, at);
-        if (!isFormatCharacter(c)) {
+        const Utf8Sequence sequence = utf8SequenceAt(utf8, at);
+        // A byte that starts no sequence stands for itself, so that no text is lost.
+        const std::size_t length = sequence.length > 0 ? sequence.length : 1;
+        if (sequence.length == 0 || !isFormatCharacter(sequence.codePoint)) {
             for (std::size_t k = at; k < at + length; ++k) {
                 visible.text += utf8[k];
                 visible.origin.push_back(k);

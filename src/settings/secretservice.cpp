@@ -96,9 +96,7 @@ std::unique_ptr<Answer> call(const QString& path, const QString& interface, cons
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         reply = watcher.reply();
     }
-    auto answer = std::make_unique<Answer>(std::move(*pending), std::move(reply));
-    pending.reset();
-    return answer;
+    return std::make_unique<Answer>(std::move(*pending), std::move(reply));
 }
 
 bool timedOut(const QString& error)

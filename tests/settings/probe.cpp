@@ -301,7 +301,12 @@ int hungKeychain(const QString& key)
     return 0;
 }
 
-bool libsecretLoaded();
+// Whether QtKeychain's libsecret backend has been loaded into this process.
+bool libsecretLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
+}
 
 const char* problemName(KeyProblem problem)
 {
@@ -340,13 +345,6 @@ int faultyKeychain(const QString& mode)
     service.waitForFinished(10000);
     std::fputs(service.readAllStandardOutput().constData(), stdout);
     return 0;
-}
-
-// Whether QtKeychain's libsecret backend has been loaded into this process.
-bool libsecretLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libsecret-1.so");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The devserver's HTTP layer over cpp-httplib.
+// The devserver's HTTP layer: the routes and their answers, over BoundedServer.
 #include "devserver/devserver.h"
 
 #include "devserver/boundedserver.h"
@@ -15,7 +15,6 @@
 #include <charconv>
 #include <chrono>
 #include <fcntl.h>
-#include <httplib.h>
 #include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,17 +28,13 @@ constexpr const char* htmlType = "text/html; charset=utf-8";
 constexpr std::size_t maxFormBytes = 8192;
 constexpr const char* accessCookie = "quillane_access";
 
-// Bytes of the current request's body seen so far. A request is handled, and then logged, on one
-// connection thread from start to end, so a per-thread counter belongs to exactly one request.
-thread_local std::uint64_t t_bytesIn = 0;
-
 std::int64_t secondsNow()
 {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
-// For answers that httplib makes itself, such as an unknown path or a request it cannot read.
+// For answers that the server makes itself, such as an unknown path or a request it cannot read.
 std::string statusText(int status)
 {
     switch (status) {
@@ -60,24 +55,30 @@ std::string statusText(int status)
     }
 }
 
-void answerJson(httplib::Response& response, int status, const std::string& body)
+void answerJson(HttpResponse& response, int status, const std::string& body)
 {
     response.status = status;
-    response.set_content(body, jsonType);
+    response.setContent(body, jsonType);
 }
 
-void answerError(httplib::Response& response, int status, std::string_view message)
+void answerError(HttpResponse& response, int status, std::string_view message)
 {
     answerJson(response, status, errorAnswer(message));
 }
 
-void answerPage(httplib::Response& response, int status, const std::string& html)
+void answerPage(HttpResponse& response, int status, const std::string& html)
 {
     response.status = status;
     // The link's token is in the address: no caching, and it travels in no Referer header.
-    response.set_header("Cache-Control", "no-store");
-    response.set_header("Referrer-Policy", "no-referrer");
-    response.set_content(html, htmlType);
+    response.setHeader("Cache-Control", "no-store");
+    response.setHeader("Referrer-Policy", "no-referrer");
+    response.setContent(html, htmlType);
+}
+
+void redirect(HttpResponse& response, const std::string& location)
+{
+    response.status = 303;
+    response.setHeader("Location", location);
 }
 
 struct Body {
@@ -88,11 +89,10 @@ struct Body {
 
 // Reads the whole body, keeping at most limit bytes. A larger body is still read to its end and
 // dropped, so that the connection stays in step for the next request.
-Body readBody(const httplib::ContentReader& reader, std::size_t limit, bool keep = true)
+Body readBody(BodyReader& reader, std::size_t limit, bool keep = true)
 {
     Body body;
-    body.complete = reader([&](const char* data, std::size_t size) {
-        t_bytesIn += size;
+    body.complete = reader.read([&](const char* data, std::size_t size) {
         if (!keep || body.tooLarge)
             return true;
         if (body.text.size() + size > limit) {
@@ -149,11 +149,10 @@ std::optional<std::string> formField(std::string_view body, std::string_view fie
     return std::nullopt;
 }
 
-bool hasAccessCookie(const httplib::Request& request, const Transfer& transfer)
+bool hasAccessCookie(const HttpRequest& request, const Transfer& transfer)
 {
     const std::string expected = transfer.accessKey();
-    for (std::size_t i = 0; i < request.get_header_value_count("Cookie"); ++i) {
-        const std::string header = request.get_header_value("Cookie", i);
+    for (const std::string& header : request.headerValues("Cookie")) {
         std::string_view cookies = header;
         while (!cookies.empty()) {
             const std::size_t semicolon = cookies.find(';');
@@ -181,7 +180,7 @@ public:
     FileStream(const FileStream&) = delete;
     FileStream& operator=(const FileStream&) = delete;
 
-    bool provide(std::size_t offset, std::size_t length, httplib::DataSink& sink)
+    bool provide(std::uint64_t offset, std::size_t length, const std::function<bool(const char*, std::size_t)>& write)
     {
         // m_starts[i] is where chunk i begins in the file; the last entry is the file's size.
         const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), static_cast<std::int64_t>(offset));
@@ -200,7 +199,7 @@ public:
         // A chunk shorter than when the transfer was made: end the download rather than send a hole.
         if (n <= 0)
             return false;
-        return sink.write(m_buffer.data(), static_cast<std::size_t>(n));
+        return write(m_buffer.data(), static_cast<std::size_t>(n));
     }
 
 private:
@@ -228,92 +227,68 @@ private:
     std::size_t m_open = 0;
 };
 
+// Runs a handler, answering 500 for what it throws: a storage failure says what failed.
+template <class Handler>
+BoundedServer::Handler guarded(Handler handler)
+{
+    return [handler = std::move(handler)](const HttpRequest& request, HttpResponse& response, BodyReader& body) {
+        try {
+            handler(request, response, body);
+        } catch (const std::exception& error) {
+            response = HttpResponse();
+            response.closeConnection = true;
+            const auto* storage = dynamic_cast<const StorageError*>(&error);
+            answerError(response, 500, storage ? storage->what() : "The devserver failed.");
+        }
+    };
+}
+
 } // namespace
 
 DevServer::DevServer(const Options& options, ChunkStore& chunks, TransferStore& transfers, RequestLog& log)
     : m_options(options), m_chunks(chunks), m_transfers(transfers), m_log(log),
-      m_server(std::make_unique<BoundedServer>(ConnectionLimits{headerTimeLimit, idleTimeLimit}))
+      m_server(std::make_unique<BoundedServer>(ConnectionLimits{
+          .header = headerTimeLimit,
+          .idle = idleTimeLimit,
+          // The handlers apply the precise limits; a body beyond every one of them is refused unread.
+          .bodyBytes = static_cast<std::uint64_t>(
+              std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))),
+      }))
 {
-    httplib::Server& server = *m_server;
-    // One connection carries a whole send; without this the connection is closed every 5 requests.
-    server.set_keep_alive_max_count(1000000);
-    // Small answers go out at once instead of waiting for the peer's delayed acknowledgement.
-    server.set_tcp_nodelay(true);
-    // httplib sets SO_REUSEPORT by default, which lets a second server bind the same port and
-    // silently take half the connections. SO_REUSEADDR alone still allows a quick restart.
-    server.set_socket_options([](auto socket) {
-        int yes = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    BoundedServer& server = *m_server;
+    server.setLogger([this](const HttpRequest& request, const HttpResponse& response, std::uint64_t bytesIn) {
+        m_log.request(request.method, request.path, response.status, bytesIn, response.bodySize());
     });
-    // httplib reads and drops bodies beyond this itself; the handlers apply the precise limits.
-    server.set_payload_max_length(
-        static_cast<std::size_t>(std::max<std::int64_t>(m_options.maxChunk, static_cast<std::int64_t>(maxJsonBytes))));
-
-    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        t_bytesIn = 0;
-        // Two lengths make two readings of where the body ends, and of where the next request begins.
-        if (request.get_header_value_count("Content-Length") > 1) {
-            answerError(response, 400, "The request has more than one Content-Length.");
-            return httplib::Server::HandlerResponse::Handled;
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
-    server.set_logger([this](const httplib::Request& request, const httplib::Response& response) {
-        const std::uint64_t bytesOut = response.content_provider_ ? response.content_length_ : response.body.size();
-        m_log.request(request.method, request.path, response.status,
-                      std::max<std::uint64_t>(t_bytesIn, request.body.size()), bytesOut);
-    });
-    server.set_error_handler(
-        httplib::Server::HandlerWithResponse([](const httplib::Request& request, httplib::Response& response) {
-            if (!response.body.empty() || response.content_provider_)
-                return httplib::Server::HandlerResponse::Unhandled;
-            if (BoundedServer::headerTooLarge()) {
-                response.status = 431;
-                response.set_header("Connection", "close");
-            }
-            const std::string message = statusText(response.status);
-            if (request.path.starts_with("/quillane/api/"))
-                answerError(response, response.status, message);
-            else
-                answerPage(response, response.status, messagePage(message, message));
-            return httplib::Server::HandlerResponse::Handled;
-        }));
-    server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
-        std::string message = "The devserver failed.";
-        try {
-            std::rethrow_exception(error);
-        } catch (const StorageError& storage) {
-            message = storage.what();
-        } catch (...) {
-        }
-        response.set_header("Connection", "close");
-        answerError(response, 500, message);
+    server.setErrorAnswer([](const HttpRequest& request, HttpResponse& response) {
+        const std::string message = statusText(response.status);
+        if (request.path.starts_with("/quillane/api/"))
+            answerError(response, response.status, message);
+        else
+            answerPage(response, response.status, messagePage(message, message));
     });
 
-    using Reader = httplib::ContentReader;
-    server.Post("/quillane/api/v1/chunks/check",
-                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { checkChunks(q, s, r); });
-    server.Put("/quillane/api/v1/chunks/(.*)",
-               [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { putChunk(q, s, r); });
-    server.Post("/quillane/api/v1/transfers",
-                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { createTransfer(q, s, r); });
-    server.Get("/t/([^/]*)", [this](const httplib::Request& q, httplib::Response& s) { showTransfer(q, s); });
-    server.Post("/t/([^/]*)",
-                [this](const httplib::Request& q, httplib::Response& s, const Reader& r) { unlockTransfer(q, s, r); });
-    server.Get("/t/([^/]*)/([^/]*)", [this](const httplib::Request& q, httplib::Response& s) { downloadFile(q, s); });
+    server.route("POST", "/quillane/api/v1/chunks/check",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader& r) { checkChunks(q, s, r); }));
+    server.route("PUT", "/quillane/api/v1/chunks/(.*)",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader& r) { putChunk(q, s, r); }));
+    server.route("POST", "/quillane/api/v1/transfers",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader& r) { createTransfer(q, s, r); }));
+    server.route("GET", "/t/([^/]*)",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader&) { showTransfer(q, s); }));
+    server.route("POST", "/t/([^/]*)",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader& r) { unlockTransfer(q, s, r); }));
+    server.route("GET", "/t/([^/]*)/([^/]*)",
+                 guarded([this](const HttpRequest& q, HttpResponse& s, BodyReader&) { downloadFile(q, s); }));
 }
 
 DevServer::~DevServer() = default;
 
 int DevServer::bind()
 {
-    const int port = m_options.port == 0
-                         ? m_server->bind_to_any_port(m_options.host)
-                         : (m_server->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1);
+    const int port = m_server->bind(m_options.host, m_options.port);
     if (port <= 0)
         throw std::runtime_error("Could not listen on " + m_options.host + ":" + std::to_string(m_options.port) +
                                  ": the address is in use or not one of this machine's.");
-    m_server->widenBacklog();
     const bool ipv6 = m_options.host.find(':') != std::string::npos;
     m_baseUrl = "http://" + (ipv6 ? "[" + m_options.host + "]" : m_options.host) + ":" + std::to_string(port);
     return port;
@@ -321,19 +296,18 @@ int DevServer::bind()
 
 bool DevServer::run()
 {
-    return m_server->listen_after_bind();
+    return m_server->run();
 }
 
 void DevServer::stop()
 {
     m_server->stop();
-    m_server->closeIdleConnections();
 }
 
-bool DevServer::authorize(const httplib::Request& request, httplib::Response& response,
-                          const httplib::ContentReader& reader)
+bool DevServer::authorize(const HttpRequest& request, HttpResponse& response,
+                          BodyReader& reader)
 {
-    const std::string header = request.get_header_value("Authorization");
+    const std::string header = request.header("Authorization");
     constexpr std::string_view scheme = "Bearer ";
     const bool present = header.size() > scheme.size() && startsWithIgnoringCase(header, scheme);
     const std::string_view token = present ? std::string_view(header).substr(scheme.size()) : std::string_view();
@@ -346,8 +320,8 @@ bool DevServer::authorize(const httplib::Request& request, httplib::Response& re
     return false;
 }
 
-std::optional<std::string> DevServer::readJsonCall(const httplib::Request& request, httplib::Response& response,
-                                                   const httplib::ContentReader& reader, std::size_t limit)
+std::optional<std::string> DevServer::readJsonCall(const HttpRequest& request, HttpResponse& response,
+                                                   BodyReader& reader, std::size_t limit)
 {
     if (!authorize(request, response, reader))
         return std::nullopt;
@@ -363,8 +337,8 @@ std::optional<std::string> DevServer::readJsonCall(const httplib::Request& reque
     return std::move(body.text);
 }
 
-void DevServer::checkChunks(const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& reader)
+void DevServer::checkChunks(const HttpRequest& request, HttpResponse& response,
+                            BodyReader& reader)
 {
     const auto body = readJsonCall(request, response, reader, maxCheckBytes);
     if (!body)
@@ -382,8 +356,8 @@ void DevServer::checkChunks(const httplib::Request& request, httplib::Response& 
     }
 }
 
-void DevServer::putChunk(const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& reader)
+void DevServer::putChunk(const HttpRequest& request, HttpResponse& response,
+                         BodyReader& reader)
 {
     if (!authorize(request, response, reader))
         return;
@@ -404,8 +378,7 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
 
     ChunkUpload upload(m_chunks, digest);
     bool overLimit = false;
-    const bool complete = reader([&](const char* data, std::size_t size) {
-        t_bytesIn += size;
+    const bool complete = reader.read([&](const char* data, std::size_t size) {
         // Only a body sent without a length can get here; it is not read any further.
         if (upload.size() + static_cast<std::int64_t>(size) > m_options.maxChunk) {
             overLimit = true;
@@ -416,7 +389,7 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
     });
     if (overLimit || !complete) {
         // The rest of the body is still on the way: the connection cannot carry another request.
-        response.set_header("Connection", "close");
+        response.closeConnection = true;
         return answerError(response, 400, overLimit ? tooLarge : "The chunk arrived incomplete.");
     }
     switch (upload.finish()) {
@@ -429,25 +402,26 @@ void DevServer::putChunk(const httplib::Request& request, httplib::Response& res
     }
 }
 
-void DevServer::cutOff(const httplib::Request& request, httplib::Response& response,
-                       const httplib::ContentReader& reader)
+void DevServer::cutOff(const HttpRequest& request, HttpResponse& response,
+                       BodyReader& reader)
 {
     // Half the body is read, so the client is mid-upload when the connection goes. Nothing is stored.
     const std::uint64_t half = announcedBodyLength(request).value_or(2) / 2;
-    reader([&](const char*, std::size_t size) {
-        t_bytesIn += size;
-        return t_bytesIn < half;
+    std::uint64_t read = 0;
+    reader.read([&](const char*, std::size_t size) {
+        read += size;
+        return read < half;
     });
     m_log.note("quillane-devserver: --fail-after: dropping the connection of " + request.method + " " +
                printable(request.path));
-    // A provider that fails makes httplib close the connection before any body goes out.
+    // An answer whose body never comes: the client sees the connection end mid-answer, as it would
+    // a failing service's, and cannot take it for a closed idle connection and send again.
     response.status = 500;
-    response.set_chunked_content_provider("application/octet-stream",
-                                          [](std::size_t, httplib::DataSink&) { return false; });
+    response.provider = HttpResponse::Provider{1, [](std::uint64_t, std::size_t, const auto&) { return false; }};
 }
 
-void DevServer::createTransfer(const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& reader)
+void DevServer::createTransfer(const HttpRequest& request, HttpResponse& response,
+                               BodyReader& reader)
 {
     const auto body = readJsonCall(request, response, reader, maxJsonBytes);
     if (!body)
@@ -461,13 +435,13 @@ void DevServer::createTransfer(const httplib::Request& request, httplib::Respons
     }
 }
 
-std::string DevServer::linkBase(const httplib::Request& request) const
+std::string DevServer::linkBase(const HttpRequest& request) const
 {
     // Listening on every address, the server has no one address of its own: the links use the
     // one the sender reached it at, when that is a plain host and port.
     if (m_options.host != "0.0.0.0" && m_options.host != "::")
         return m_baseUrl;
-    const std::string host = request.get_header_value("Host");
+    const std::string host = request.header("Host");
     const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) ||
                std::string_view(".-:[]").find(c) != std::string_view::npos;
@@ -475,7 +449,7 @@ std::string DevServer::linkBase(const httplib::Request& request) const
     return plain ? "http://" + host : m_baseUrl;
 }
 
-std::unique_ptr<Transfer> DevServer::openTransfer(const httplib::Request& request, httplib::Response& response)
+std::unique_ptr<Transfer> DevServer::openTransfer(const HttpRequest& request, HttpResponse& response)
 {
     std::optional<Transfer> transfer = m_transfers.find(std::string(request.matches[1]));
     if (!transfer) {
@@ -489,7 +463,7 @@ std::unique_ptr<Transfer> DevServer::openTransfer(const httplib::Request& reques
     return std::make_unique<Transfer>(std::move(*transfer));
 }
 
-void DevServer::showTransfer(const httplib::Request& request, httplib::Response& response)
+void DevServer::showTransfer(const HttpRequest& request, HttpResponse& response)
 {
     const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
     if (!transfer)
@@ -499,27 +473,27 @@ void DevServer::showTransfer(const httplib::Request& request, httplib::Response&
     answerPage(response, 200, transferPage(*transfer));
 }
 
-void DevServer::unlockTransfer(const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& reader)
+void DevServer::unlockTransfer(const HttpRequest& request, HttpResponse& response,
+                               BodyReader& reader)
 {
     const Body body = readBody(reader, maxFormBytes);
     const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
     if (!transfer)
         return;
     if (!transfer->hasPassword()) {
-        response.set_redirect("/t/" + transfer->token, 303);
+        redirect(response, "/t/" + transfer->token);
         return;
     }
     const std::optional<std::string> password =
         body.complete && !body.tooLarge ? formField(body.text, "password") : std::nullopt;
     if (!password || !transfer->checkPassword(*password))
         return answerPage(response, 403, passwordPage(*transfer, true));
-    response.set_header("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/" +
+    response.setHeader("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/" +
                                           transfer->token + "; HttpOnly; SameSite=Strict");
-    response.set_redirect("/t/" + transfer->token, 303);
+    redirect(response, "/t/" + transfer->token);
 }
 
-void DevServer::downloadFile(const httplib::Request& request, httplib::Response& response)
+void DevServer::downloadFile(const HttpRequest& request, HttpResponse& response)
 {
     const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
     if (!transfer)
@@ -547,14 +521,16 @@ void DevServer::downloadFile(const httplib::Request& request, httplib::Response&
         return answerPage(response, 500, messagePage("Damaged", "A part of this file has the wrong size."));
 
     response.status = 200;
-    response.set_header("Content-Disposition", attachmentDisposition(file.name));
-    response.set_header("X-Content-Type-Options", "nosniff");
-    response.set_header("Cache-Control", "no-store");
+    response.setHeader("Content-Disposition", attachmentDisposition(file.name));
+    response.setHeader("X-Content-Type-Options", "nosniff");
+    response.setHeader("Cache-Control", "no-store");
     auto stream = std::make_shared<FileStream>(m_chunks, file.chunks, std::move(starts));
-    response.set_content_provider(static_cast<std::size_t>(file.size), file.mime,
-                                  [stream](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                      return stream->provide(offset, length, sink);
-                                  });
+    response.setHeader("Content-Type", file.mime);
+    response.provider = HttpResponse::Provider{
+        static_cast<std::uint64_t>(file.size),
+        [stream](std::uint64_t offset, std::size_t length, const std::function<bool(const char*, std::size_t)>& write) {
+            return stream->provide(offset, length, write);
+        }};
 }
 
 } // namespace quillane::devserver

@@ -1,4 +1,4 @@
-// The devserver's HTTP layer: the service's three calls and each transfer's pages, over cpp-httplib.
+// The devserver's HTTP layer: the service's three calls and each transfer's pages.
 #pragma once
 
 #include "devserver/options.h"
@@ -9,15 +9,12 @@
 #include <optional>
 #include <string>
 
-namespace httplib {
-struct Request;
-struct Response;
-class ContentReader;
-} // namespace httplib
-
 namespace quillane::devserver {
 
+class BodyReader;
 class BoundedServer;
+struct HttpRequest;
+struct HttpResponse;
 class ChunkStore;
 class RequestLog;
 class TransferStore;
@@ -40,30 +37,29 @@ public:
     // Serves until stop(); returns false when serving failed.
     bool run();
     // Makes run() return once the requests in progress are answered; connections waiting for a
-    // request are closed. Safe from any thread; does nothing before run() has started, so call it
-    // again until run() has returned.
+    // request are closed. Safe from any thread, before or during run().
     void stop();
 
 private:
-    void checkChunks(const httplib::Request& request, httplib::Response& response,
-                     const httplib::ContentReader& reader);
-    void putChunk(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
-    void cutOff(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
-    void createTransfer(const httplib::Request& request, httplib::Response& response,
-                        const httplib::ContentReader& reader);
-    void showTransfer(const httplib::Request& request, httplib::Response& response);
-    void unlockTransfer(const httplib::Request& request, httplib::Response& response,
-                        const httplib::ContentReader& reader);
-    void downloadFile(const httplib::Request& request, httplib::Response& response);
+    void checkChunks(const HttpRequest& request, HttpResponse& response,
+                     BodyReader& reader);
+    void putChunk(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
+    void cutOff(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
+    void createTransfer(const HttpRequest& request, HttpResponse& response,
+                        BodyReader& reader);
+    void showTransfer(const HttpRequest& request, HttpResponse& response);
+    void unlockTransfer(const HttpRequest& request, HttpResponse& response,
+                        BodyReader& reader);
+    void downloadFile(const HttpRequest& request, HttpResponse& response);
     // "http://HOST:PORT" for the links handed out in answer to request.
-    std::string linkBase(const httplib::Request& request) const;
+    std::string linkBase(const HttpRequest& request) const;
     // The transfer named in the path, or nothing after answering 404 or 410.
-    std::unique_ptr<Transfer> openTransfer(const httplib::Request& request, httplib::Response& response);
+    std::unique_ptr<Transfer> openTransfer(const HttpRequest& request, HttpResponse& response);
     // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.
-    bool authorize(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader);
+    bool authorize(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     // The body of an authorised JSON call of at most limit bytes, or nothing after answering 401 or 400.
-    std::optional<std::string> readJsonCall(const httplib::Request& request, httplib::Response& response,
-                                            const httplib::ContentReader& reader, std::size_t limit);
+    std::optional<std::string> readJsonCall(const HttpRequest& request, HttpResponse& response,
+                                            BodyReader& reader, std::size_t limit);
 
     Options m_options;
     ChunkStore& m_chunks;

@@ -141,8 +141,14 @@ public:
         const QString member = message.member();
         QDBusMessage reply;
         if (member == QLatin1String("SearchItems")) {
+            // Hidden from the first client to search, the store's own connection, whose direct read comes first;
+            // shown to libsecret's, behind QtKeychain: a key QtKeychain keeps where the direct read does not look.
+            if (m_firstSearcher.isEmpty())
+                m_firstSearcher = message.service();
+            const bool hidden = m_mode == QLatin1String("elsewhere") && message.service() == m_firstSearcher;
             reply = message.createReply(
-                {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
+                {QVariant::fromValue(hidden ? QList<QDBusObjectPath>()
+                                            : QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
                  QVariant::fromValue(QList<QDBusObjectPath>())});
         } else if (member == QLatin1String("OpenSession") && message.arguments().size() == 2) {
             reply = openSession(message);
@@ -249,6 +255,7 @@ private:
     const QString itemPath = QStringLiteral("/org/freedesktop/secrets/collection/login/1");
     const QString sessionPrefix = QStringLiteral("/org/freedesktop/secrets/session/s");
     QString m_mode;
+    QString m_firstSearcher;
     QByteArray m_key;
     int m_sessions = 0;
     bool m_firstSession = true;

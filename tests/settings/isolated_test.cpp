@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsKeyElsewhere, AKeyTheDirectReadDoesNotFindIsReadThroughQtKeychain)
 {
     const PrivateHome home;
-    const ProcessResult probe =
-        home.runProbe(Bus::Standard, {QStringLiteral("faulty-keychain"), QStringLiteral("elsewhere")}, home.environment());
+    const ProcessResult probe = home.runProbe(
+        Bus::Standard, {QStringLiteral("faulty-keychain"), QStringLiteral("elsewhere")}, home.environment());
     ASSERT_TRUE(probe.ok()) << probe.describe();
     const QMap<QString, QByteArray> seen = probeValues(probe.out);
     EXPECT_EQ(seen.value(QStringLiteral("first")), "qk_fake_key/none") << probe.describe();

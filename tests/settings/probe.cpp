@@ -146,10 +146,10 @@ public:
             if (m_firstSearcher.isEmpty())
                 m_firstSearcher = message.service();
             const bool hidden = m_mode == QLatin1String("elsewhere") && message.service() == m_firstSearcher;
-            reply = message.createReply(
-                {QVariant::fromValue(hidden ? QList<QDBusObjectPath>()
-                                            : QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
-                 QVariant::fromValue(QList<QDBusObjectPath>())});
+            reply =
+                message.createReply({QVariant::fromValue(hidden ? QList<QDBusObjectPath>()
+                                                                : QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
+                                     QVariant::fromValue(QList<QDBusObjectPath>())});
         } else if (member == QLatin1String("OpenSession") && message.arguments().size() == 2) {
             reply = openSession(message);
         } else if (member == QLatin1String("GetSecret") && message.path() == itemPath) {
@@ -371,7 +371,7 @@ int storeEntry(const QString& type)
     const QDBusMessage opened = bus.call(
         QDBusMessage::createMethodCall(secretServiceName, QStringLiteral("/org/freedesktop/secrets"),
                                        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"))
-            << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString())));
+        << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString())));
     if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2)
         return fail("the Secret Service opened no session");
     const QDBusObjectPath session = qdbus_cast<QDBusObjectPath>(opened.arguments().at(1));
@@ -383,11 +383,11 @@ int storeEntry(const QString& type)
         {QStringLiteral("org.freedesktop.Secret.Item.Label"), QStringLiteral("com.quillane.desktop")},
         {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributes)}};
     const Secret secret{session, {}, bytes, QStringLiteral("text/plain")};
-    const QDBusMessage created = bus.call(
-        QDBusMessage::createMethodCall(secretServiceName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
-                                       QStringLiteral("org.freedesktop.Secret.Collection"),
-                                       QStringLiteral("CreateItem"))
-        << properties << QVariant::fromValue(secret) << true);
+    const QDBusMessage created =
+        bus.call(QDBusMessage::createMethodCall(
+                     secretServiceName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                     QStringLiteral("org.freedesktop.Secret.Collection"), QStringLiteral("CreateItem"))
+                 << properties << QVariant::fromValue(secret) << true);
     bus.call(QDBusMessage::createMethodCall(secretServiceName, session.path(),
                                             QStringLiteral("org.freedesktop.Secret.Session"), QStringLiteral("Close")));
     // A prompt other than "/" would mean the collection is locked: nothing stored.
@@ -439,10 +439,11 @@ int main(int argc, char** argv)
     if (role == QLatin1String("store-entry") && args.size() == 2)
         return storeEntry(args[1]);
 
-    std::fprintf(stderr,
-                 "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
-                 "silent-secret-service | fake-secret-service MODE | faulty-keychain MODE | store-entry TYPE   (KEY and "
-                 "SERVER in hex; store-entry stores standard input)\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
+        "silent-secret-service | fake-secret-service MODE | faulty-keychain MODE | store-entry TYPE   (KEY and "
+        "SERVER in hex; store-entry stores standard input)\n",
+        argv[0]);
     return 2;
 }

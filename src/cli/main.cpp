@@ -379,7 +379,8 @@ int main(int argc, char** argv)
     cli::SignalWatcher::blockStopSignals();
     // Before anything reads the API key into memory.
     quillane::protectProcessMemory();
-    // Messages are written in the locale's character set, which is looked at once, soon.
+    // The C library's character handling in the locale's character set. Whether messages may be UTF-8 is
+    // read from the environment's locale instead (frontend::terminalTakesUtf8): Qt changes this one.
     std::setlocale(LC_CTYPE, "");
     // Early, off the send's path; a library that cannot be started leaves --help and --version working,
     // and the send, which starts it again, says so with its exit code.

@@ -4,7 +4,6 @@
 #include "frontend/translations.h"
 
 #include <algorithm>
-#include <langinfo.h>
 #include <string_view>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -250,8 +249,7 @@ std::string progressLine(const ProgressState& state, int width)
 
 std::string inLocaleCharset(const std::string& text)
 {
-    static const bool utf8 = std::string_view(::nl_langinfo(CODESET)) == "UTF-8";
-    if (utf8)
+    if (frontend::terminalTakesUtf8())
         return text;
     static const std::pair<std::string_view, std::string_view> spelledOut[] = {
         {"\u201C", "\""}, {"\u201D", "\""}, {"\u201E", "\""},  {"\u00AB", "\""}, {"\u00BB", "\""}, {"\u300C", "\""},

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <clocale>
 #include <memory>
 #include <string_view>
 #if __has_include(<langinfo.h>)
@@ -34,17 +35,6 @@ void uninstall()
     }
 }
 
-// True where the texts reach the terminal as they are, in UTF-8.
-bool terminalTakesUtf8()
-{
-#if __has_include(<langinfo.h>)
-    // QCoreApplication has set the locale from the environment, so this is the terminal's character set.
-    return std::string_view(::nl_langinfo(CODESET)) == "UTF-8";
-#else
-    return true;
-#endif
-}
-
 void install(int which, std::unique_ptr<QTranslator> translator)
 {
     QCoreApplication::installTranslator(translator.get());
@@ -52,6 +42,26 @@ void install(int which, std::unique_ptr<QTranslator> translator)
 }
 
 } // namespace
+
+bool terminalTakesUtf8()
+{
+#if __has_include(<langinfo.h>)
+    // The locale the environment names, not the process's own: a newer Qt (6.8, not 6.4) has QCoreApplication
+    // switch the process's LC_CTYPE to a UTF-8 one whatever the terminal takes. Looked up once: the environment
+    // stays.
+    static const bool utf8 = [] {
+        const locale_t named = ::newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
+        if (!named)
+            return false; // a locale the system lacks: the C library's texts stay in C's ASCII
+        const bool isUtf8 = std::string_view(::nl_langinfo_l(CODESET, named)) == "UTF-8";
+        ::freelocale(named);
+        return isUtf8;
+    }();
+    return utf8;
+#else
+    return true;
+#endif
+}
 
 QString installTranslations(Shown shown, const QLocale& locale)
 {

@@ -35,4 +35,9 @@ enum class Shown { InWindow, OnTerminal };
 // the application object exists.
 QString installTranslations(Shown shown, const QLocale& locale = QLocale::system());
 
+// True where text written to the terminal reaches it as it is, in UTF-8: where the character set of the locale
+// that the environment names (LC_ALL, LC_CTYPE, LANG) is UTF-8. Any thread, before or after the application
+// object exists.
+bool terminalTakesUtf8();
+
 } // namespace quillane::frontend

@@ -292,16 +292,9 @@ Lookup lookUpPassword(const Attributes& identifying, const Attributes& exact, QD
     const Search matching = searchItems(all, deadline);
     if (!matching.answered)
         return {timedOut(matching.error) ? Outcome::NoAnswer : Outcome::Undecided, {}};
-    if (matching.unlocked.isEmpty()) {
-        // A locked item may need a prompt, an item of another form another reading: not for this path.
-        if (!matching.locked.isEmpty())
-            return {Outcome::Undecided, {}};
-        const Search any = searchItems(identifying, deadline);
-        if (!any.answered)
-            return {timedOut(any.error) ? Outcome::NoAnswer : Outcome::Undecided, {}};
-        const bool none = any.unlocked.isEmpty() && any.locked.isEmpty();
-        return {none ? Outcome::NothingStored : Outcome::Undecided, {}};
-    }
+    // A locked item may need a prompt, and no item here need not mean no key: the usual way may keep it elsewhere.
+    if (matching.unlocked.isEmpty())
+        return {Outcome::Undecided, {}};
     bool outOfTime = false;
     std::optional<QByteArray> secret = secretOf(matching.unlocked.first(), deadline, outOfTime);
     if (!secret)

@@ -27,10 +27,9 @@ Search searchItems(const Attributes& attributes, QDeadlineTimer deadline, bool a
 // What a lookup of a password found.
 struct Lookup {
     enum class Outcome {
-        Found,         // secret holds the first unlocked item's password, as a text password reads
-        NothingStored, // no item, locked or not, has the identifying attributes
-        NoAnswer,      // the service did not answer in time
-        Undecided,     // anything else (a locked item, another form of item, an error): ask the usual way
+        Found,     // secret holds the first unlocked item's password, as a text password reads
+        NoAnswer,  // the service did not answer in time
+        Undecided, // anything else (no such item, a locked one, another form of item, an error): ask the usual way
     };
     Outcome outcome = Outcome::Undecided;
     QByteArray secret;

@@ -119,8 +119,11 @@ bool keptInTheSecretService()
 }
 
 // The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
-// Where QtKeychain keeps it in the Secret Service, the plain cases (the key there, or no entry at all) are read
-// from there directly: the start then needs neither libsecret with its GLib libraries nor a second bus connection.
+// Where QtKeychain keeps it in the Secret Service, a key found there is read from there directly: the start then
+// needs neither libsecret with its GLib libraries nor a second bus connection. Only a key found is final: no entry
+// there may still be a key that QtKeychain keeps elsewhere (another backend, other attributes), so that, as any
+// other answer but a silent service, is left to QtKeychain. A service that did not answer in time is not asked
+// again through QtKeychain, which would wait as long once more.
 KeyRead readKey(QKeychain::Error& error)
 {
     error = QKeychain::NoError;
@@ -132,8 +135,6 @@ KeyRead readKey(QKeychain::Error& error)
         switch (found.outcome) {
         case Outcome::Found:
             return keyOf(found.secret);
-        case Outcome::NothingStored:
-            return {QString(), KeyProblem::NotStored};
         case Outcome::NoAnswer:
             return {QString(), KeyProblem::NoAnswer};
         case Outcome::Undecided:

@@ -534,8 +534,7 @@ SendRun onSessionOfItsOwn(const TempDir& files, const std::string& setup)
             printf pass | gnome-keyring-daemon --unlock --components=secrets >/dev/null && waitForKeychain
         }
         storeKey() {
-            secret-tool store --label=com.quillane.desktop xdg:schema org.qt.keychain user api-key \
-                server com.quillane.desktop type "${1:-plaintext}" || exit 99
+            ')" + std::string(QUILLANE_SETTINGS_PROBE) + R"(' store-entry "${1:-plaintext}" || exit 99
         }
         lockKeychain() {
             dbus-send --session --print-reply --dest=org.freedesktop.secrets /org/freedesktop/secrets \

@@ -5,6 +5,8 @@
 #include "frontend/translations.h"
 
 #include <QCoreApplication>
+#include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -106,6 +108,35 @@ TEST_F(Translations, EveryClientSentenceIsTranslated)
     installTranslations(Shown::InWindow, QLocale::c());
     const FileError error(ErrorKind::CannotOpen, {"a.pdf", "Permission denied"});
     EXPECT_EQ(sentenceOf(error).toStdString(), error.message()) << "English is the client's own sentence";
+}
+
+// What the terminal takes is what the environment's locale says, whatever the process's own LC_CTYPE has become
+// meanwhile: Qt 6.8's QCoreApplication switches that to UTF-8 (C.UTF-8, de_DE.UTF-8) on its own. Each case in a
+// fresh process, since the answer is looked up once.
+TEST(TerminalCharset, IsTheEnvironmentsLocalesNotTheProcesss)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* environment; // LC_ALL
+        const char* process;     // the process's LC_CTYPE when asked
+        bool utf8;
+    } cases[] = {
+        {"de_DE", "de_DE.UTF-8", false}, // ISO-8859-1
+        {"C", "C.UTF-8", false},
+        {"de_DE.UTF-8", "C", true},
+        {"xx_NOWHERE.UTF-8", "C.UTF-8", false}, // no such locale: the C library stays in C
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                ::setenv("LC_ALL", c.environment, 1);
+                if (!std::setlocale(LC_CTYPE, c.process))
+                    std::_Exit(3);
+                std::_Exit(terminalTakesUtf8() ? 1 : 0);
+            },
+            testing::ExitedWithCode(c.utf8 ? 1 : 0), "")
+            << c.environment << " with the process in " << c.process;
+    }
 }
 
 } // namespace

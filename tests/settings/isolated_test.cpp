@@ -199,4 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultyKeychainCase{"HugeSessionAnswer", QStringLiteral("huge-session"), "qk_fake_key/none", true}),
     RowName());
 
+// Where the direct read finds no entry but QtKeychain has the key (another backend, attributes of its own), every
+// read still gets the key, through QtKeychain: no entry found is no answer of its own.
+TEST(SettingsKeyElsewhere, AKeyTheDirectReadDoesNotFindIsReadThroughQtKeychain)
+{
+    const PrivateHome home;
+    const ProcessResult probe = home.runProbe(
+        Bus::Standard, {QStringLiteral("faulty-keychain"), QStringLiteral("elsewhere")}, home.environment());
+    ASSERT_TRUE(probe.ok()) << probe.describe();
+    const QMap<QString, QByteArray> seen = probeValues(probe.out);
+    EXPECT_EQ(seen.value(QStringLiteral("first")), "qk_fake_key/none") << probe.describe();
+    EXPECT_EQ(seen.value(QStringLiteral("second")), "qk_fake_key/none") << probe.describe();
+    EXPECT_EQ(seen.value(QStringLiteral("libsecret")), "1") << probe.describe();
+}
+
 } // namespace

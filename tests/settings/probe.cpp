@@ -1,5 +1,6 @@
 // Helper process of the settings tests: a second run of the store, a run without any keychain, a Secret
-// Service that never answers and one that answers wrongly. Values go out as "name=hex" lines.
+// Service that never answers and one that answers wrongly, and a raw write of the key's entry. Values go out as
+// "name=hex" lines.
 #include "settings/store.h"
 
 #include <QCoreApplication>
@@ -140,9 +141,15 @@ public:
         const QString member = message.member();
         QDBusMessage reply;
         if (member == QLatin1String("SearchItems")) {
-            reply = message.createReply(
-                {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
-                 QVariant::fromValue(QList<QDBusObjectPath>())});
+            // Hidden from the first client to search, the store's own connection, whose direct read comes first;
+            // shown to libsecret's, behind QtKeychain: a key QtKeychain keeps where the direct read does not look.
+            if (m_firstSearcher.isEmpty())
+                m_firstSearcher = message.service();
+            const bool hidden = m_mode == QLatin1String("elsewhere") && message.service() == m_firstSearcher;
+            reply =
+                message.createReply({QVariant::fromValue(hidden ? QList<QDBusObjectPath>()
+                                                                : QList<QDBusObjectPath>{QDBusObjectPath(itemPath)}),
+                                     QVariant::fromValue(QList<QDBusObjectPath>())});
         } else if (member == QLatin1String("OpenSession") && message.arguments().size() == 2) {
             reply = openSession(message);
         } else if (member == QLatin1String("GetSecret") && message.path() == itemPath) {
@@ -248,6 +255,7 @@ private:
     const QString itemPath = QStringLiteral("/org/freedesktop/secrets/collection/login/1");
     const QString sessionPrefix = QStringLiteral("/org/freedesktop/secrets/session/s");
     QString m_mode;
+    QString m_firstSearcher;
     QByteArray m_key;
     int m_sessions = 0;
     bool m_firstSession = true;
@@ -347,6 +355,48 @@ int faultyKeychain(const QString& mode)
     return 0;
 }
 
+// Stores standard input, byte for byte, as the key's entry of the given form (QtKeychain's "type" mark) in the
+// session's Secret Service, replacing any entry there: over D-Bus with a plain session, since secret-tool from
+// libsecret 0.21 on refuses a secret that is not UTF-8, and an entry some other client wrote that way is what
+// the tests need.
+int storeEntry(const QString& type)
+{
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        return fail("cannot read standard input");
+    const QByteArray bytes = in.readAll();
+    qDBusRegisterMetaType<Secret>();
+    qDBusRegisterMetaType<QMap<QString, QString>>();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QDBusMessage opened = bus.call(
+        QDBusMessage::createMethodCall(secretServiceName, QStringLiteral("/org/freedesktop/secrets"),
+                                       QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("OpenSession"))
+        << QStringLiteral("plain") << QVariant::fromValue(QDBusVariant(QString())));
+    if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() != 2)
+        return fail("the Secret Service opened no session");
+    const QDBusObjectPath session = qdbus_cast<QDBusObjectPath>(opened.arguments().at(1));
+    const QMap<QString, QString> attributes{{QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain")},
+                                            {QStringLiteral("user"), QStringLiteral("api-key")},
+                                            {QStringLiteral("server"), QStringLiteral("com.quillane.desktop")},
+                                            {QStringLiteral("type"), type}};
+    const QVariantMap properties{
+        {QStringLiteral("org.freedesktop.Secret.Item.Label"), QStringLiteral("com.quillane.desktop")},
+        {QStringLiteral("org.freedesktop.Secret.Item.Attributes"), QVariant::fromValue(attributes)}};
+    const Secret secret{session, {}, bytes, QStringLiteral("text/plain")};
+    const QDBusMessage created =
+        bus.call(QDBusMessage::createMethodCall(
+                     secretServiceName, QStringLiteral("/org/freedesktop/secrets/aliases/default"),
+                     QStringLiteral("org.freedesktop.Secret.Collection"), QStringLiteral("CreateItem"))
+                 << properties << QVariant::fromValue(secret) << true);
+    bus.call(QDBusMessage::createMethodCall(secretServiceName, session.path(),
+                                            QStringLiteral("org.freedesktop.Secret.Session"), QStringLiteral("Close")));
+    // A prompt other than "/" would mean the collection is locked: nothing stored.
+    if (created.type() != QDBusMessage::ReplyMessage || created.arguments().size() != 2 ||
+        qdbus_cast<QDBusObjectPath>(created.arguments().at(1)).path() != QLatin1String("/"))
+        return fail("the Secret Service stored no entry");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -386,10 +436,14 @@ int main(int argc, char** argv)
         return fakeSecretService(app, args[1]);
     if (role == QLatin1String("faulty-keychain") && args.size() == 2)
         return faultyKeychain(args[1]);
+    if (role == QLatin1String("store-entry") && args.size() == 2)
+        return storeEntry(args[1]);
 
-    std::fprintf(stderr,
-                 "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
-                 "silent-secret-service | fake-secret-service MODE | faulty-keychain MODE   (KEY and SERVER in hex)\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s server | read-write KEY SERVER | read-key | no-keychain KEY SERVER | hung-keychain KEY | "
+        "silent-secret-service | fake-secret-service MODE | faulty-keychain MODE | store-entry TYPE   (KEY and "
+        "SERVER in hex; store-entry stores standard input)\n",
+        argv[0]);
     return 2;
 }

@@ -166,9 +166,9 @@ TEST_F(SettingsPersistence, AnotherProcessReadsWhatThisOneWroteAndBack)
 }
 
 // How a fresh process reads the key in each kind of session: straight from the Secret Service where QtKeychain
-// keeps it there, so that neither libsecret nor a second bus connection is loaded for it; through QtKeychain where
-// that may keep it elsewhere (KWallet on a KDE desktop, which this session has not: then no key) or where the
-// entry has a form the direct read leaves to QtKeychain.
+// keeps it there and the entry is found, so that neither libsecret nor a second bus connection is loaded for it;
+// through QtKeychain where that may keep it elsewhere (KWallet on a KDE desktop, which this session has not: then
+// no key), where no entry is found, or where the entry has a form the direct read leaves to QtKeychain.
 struct ReadPathCase {
     const char* name;
     QList<std::pair<const char*, const char*>> environment;
@@ -209,7 +209,8 @@ const QByteArray storedKey = "qk_live_direct-\xc3\xa9";
 INSTANTIATE_TEST_SUITE_P(
     Sessions, SettingsKeyReadPath,
     testing::Values(ReadPathCase{"NoDesktop", {}, storedKey, "plaintext", storedKey, true},
-                    ReadPathCase{"NoEntry", {}, std::nullopt, "plaintext", {}, true},
+                    // No entry found is not final: QtKeychain may keep the key elsewhere, so it is asked too.
+                    ReadPathCase{"NoEntry", {}, std::nullopt, "plaintext", {}, false},
                     ReadPathCase{"Gnome", {{"XDG_CURRENT_DESKTOP", "GNOME"}}, storedKey, "plaintext", storedKey, true},
                     // QtKeychain counts a KDE without a session version among the other desktops.
                     ReadPathCase{"KdeOfNoVersion", {{"XDG_CURRENT_DESKTOP", "KDE"}}, storedKey, "plaintext", storedKey,

@@ -165,9 +165,8 @@ std::optional<QByteArray> keyEntryBytes()
 
 bool storeRawKeyEntry(const QByteArray& bytes, const QString& type)
 {
-    return secretTool({QStringLiteral("store"), QStringLiteral("--label=") + keyService(), QStringLiteral("xdg:schema"),
-                       QStringLiteral("org.qt.keychain"), QStringLiteral("user"), keyAccount, QStringLiteral("server"),
-                       keyService(), QStringLiteral("type"), type},
+    // Through the helper, not secret-tool, which no longer stores bytes that are not UTF-8.
+    return runProcess(probeProgram(), {QStringLiteral("store-entry"), type}, QProcessEnvironment::systemEnvironment(),
                       bytes)
         .ok();
 }

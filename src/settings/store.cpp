@@ -124,23 +124,30 @@ bool keptInTheSecretService()
 // there may still be a key that QtKeychain keeps elsewhere (another backend, other attributes), so that, as any
 // other answer but a silent service, is left to QtKeychain. A service that did not answer in time is not asked
 // again through QtKeychain, which would wait as long once more.
+std::optional<KeyRead> readDirectly()
+{
+    if (!keptInTheSecretService())
+        return std::nullopt;
+    using Outcome = secretservice::Lookup::Outcome;
+    // QtKeychain marks a key stored as text so.
+    const secretservice::Lookup found = secretservice::lookUpPassword(
+        keyEntry(), {{QStringLiteral("type"), QStringLiteral("plaintext")}}, QDeadlineTimer(keychainTimeoutMs));
+    switch (found.outcome) {
+    case Outcome::Found:
+        return keyOf(found.secret);
+    case Outcome::NoAnswer:
+        return KeyRead{QString(), KeyProblem::NoAnswer};
+    case Outcome::Undecided:
+        break;
+    }
+    return std::nullopt;
+}
+
 KeyRead readKey(QKeychain::Error& error)
 {
     error = QKeychain::NoError;
-    if (keptInTheSecretService()) {
-        using Outcome = secretservice::Lookup::Outcome;
-        // QtKeychain marks a key stored as text so.
-        const secretservice::Lookup found = secretservice::lookUpPassword(
-            keyEntry(), {{QStringLiteral("type"), QStringLiteral("plaintext")}}, QDeadlineTimer(keychainTimeoutMs));
-        switch (found.outcome) {
-        case Outcome::Found:
-            return keyOf(found.secret);
-        case Outcome::NoAnswer:
-            return {QString(), KeyProblem::NoAnswer};
-        case Outcome::Undecided:
-            break;
-        }
-    }
+    if (std::optional<KeyRead> read = readDirectly())
+        return *std::move(read);
     const auto end =
         runToEnd(std::make_unique<QKeychain::ReadPasswordJob>(QString::fromLatin1(Brand::keychainService)));
     error = end.error;
@@ -183,6 +190,13 @@ QString SystemSettings::apiKey()
 {
     QKeychain::Error error = QKeychain::NoError;
     return readKey(error).key;
+}
+
+std::optional<QString> SystemSettings::apiKeyAtOnce()
+{
+    if (std::optional<KeyRead> read = readDirectly())
+        return std::move(read->key);
+    return std::nullopt;
 }
 
 KeyRead SystemSettings::readApiKey()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace quillane {
 
@@ -13,6 +14,9 @@ public:
     virtual ~SettingsStore() = default;
 
     virtual QString apiKey() = 0;
+    // The key where it can be had at once, for a start that should not wait on the keychain's own library:
+    // nothing where only apiKey() can tell. A store that reads every key alike has it at once.
+    virtual std::optional<QString> apiKeyAtOnce() { return apiKey(); }
     // Stores the key exactly as given (no trimming). A failure is silent: the old key stays.
     virtual void setApiKey(const QString& key) = 0;
     // The stored server base URL as it was stored, or Brand::defaultServer when none (or "") is stored.
@@ -46,6 +50,9 @@ class SystemSettings final : public SettingsStore {
 public:
     // The stored API key, or "" when there is none or the keychain cannot be read. Never throws.
     QString apiKey() override;
+    // The key read straight from the Secret Service, where QtKeychain keeps it there and it was found (or the
+    // service did not answer: "").
+    std::optional<QString> apiKeyAtOnce() override;
     void setApiKey(const QString& key) override;
     QString server() override;
     void setServer(const QString& server) override;

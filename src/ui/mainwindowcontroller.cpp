@@ -31,6 +31,7 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -83,14 +84,26 @@ QString sentFiles(const QStringList& paths)
 } // namespace
 
 MainWindowController::MainWindowController(SettingsStore& settings, QObject* parent)
-    : MainWindowController(settings, settings.apiKey(), parent)
+    : MainWindowController(settings, settings.apiKeyAtOnce(), parent)
 {
 }
 
-MainWindowController::MainWindowController(SettingsStore& settings, const QString& storedKey, QObject* parent)
+MainWindowController::MainWindowController(SettingsStore& settings, const std::optional<QString>& storedKey,
+                                           QObject* parent)
     : QObject(parent), m_settings(settings)
 {
-    m_ui.keyField->setText(storedKey);
+    if (storedKey) {
+        m_ui.keyField->setText(*storedKey);
+    } else {
+        // Only the keychain's own library can tell (another keychain, an entry it names its own way, a locked
+        // one): it loads and asks once the window is on its way, rather than holding the window back for it.
+        // A key typed in the meantime stays.
+        QTimer::singleShot(0, this, [this] {
+            const QString stored = m_settings.apiKey();
+            if (m_ui.keyField->text().isEmpty())
+                m_ui.keyField->setText(stored);
+        });
+    }
     m_ui.serverField->setText(m_settings.server());
 
     connect(m_ui.drop, &DropView::dropped, this, &MainWindowController::setPending);

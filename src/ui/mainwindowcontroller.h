@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 class QProgressBar;
@@ -78,8 +79,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The key is read before the window is built, while the font database the controls need is being read.
-    MainWindowController(SettingsStore& settings, const QString& storedKey, QObject* parent);
+    // The key is read before the window is built, while the font database the controls need is being read,
+    // where it can be had at once; else once the window is up (see the constructor).
+    MainWindowController(SettingsStore& settings, const std::optional<QString>& storedKey, QObject* parent);
 
     // The drop zone's click.
     void chooseFiles();

@@ -18,6 +18,7 @@
 #include <QThread>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
@@ -426,6 +427,9 @@ int main(int argc, char** argv)
     if (role == QLatin1String("read-key") && args.size() == 1) {
         print("key", SystemSettings().apiKey());
         print("libsecret", QString::number(int(libsecretLoaded())));
+        // What a window's start reads before it shows; after the above, which it must not change.
+        const std::optional<QString> atOnce = SystemSettings().apiKeyAtOnce();
+        print("at-once", atOnce ? *atOnce : QStringLiteral("(later)"));
         return 0;
     }
     if (role == QLatin1String("hung-keychain") && args.size() == 2)

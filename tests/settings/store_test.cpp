@@ -203,6 +203,9 @@ TEST_P(SettingsKeyReadPath, DirectWhereQtKeychainUsesTheSecretService)
     const QMap<QString, QByteArray> seen = probeValues(probe.out);
     EXPECT_EQ(seen.value(QStringLiteral("key")), c.expectedKey);
     EXPECT_EQ(seen.value(QStringLiteral("libsecret")), c.direct ? QByteArray("0") : QByteArray("1"));
+    // A start has the key at once exactly where the direct read found it; else it is read once the window is up.
+    const bool foundDirectly = c.direct && !c.expectedKey.isEmpty();
+    EXPECT_EQ(seen.value(QStringLiteral("at-once")), foundDirectly ? c.expectedKey : QByteArray("(later)"));
 }
 
 const QByteArray storedKey = "qk_live_direct-\xc3\xa9";

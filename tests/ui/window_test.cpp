@@ -512,6 +512,28 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredSettings{"EmptyServer", {}, QString(), QString(), QString::fromUtf8(Brand::defaultServer)}),
     [](const ::testing::TestParamInfo<StoredSettings>& row) { return std::string(row.param.name); });
 
+// A keychain whose key only its own library can read, as at a start where the direct read finds no entry.
+class KeyOnlyTheLongWay final : public SettingsStore {
+public:
+    QString apiKey() override { return QStringLiteral("qk_live_elsewhere"); }
+    std::optional<QString> apiKeyAtOnce() override { return std::nullopt; }
+    void setApiKey(const QString&) override {}
+    QString server() override { return QString::fromUtf8(Brand::defaultServer); }
+    void setServer(const QString&) override {}
+};
+
+TEST(WindowKeyLater, AKeyReadOnlyTheLongWayFillsTheFieldOnceTheWindowIsUpUnlessOneWasTyped)
+{
+    for (const QString& typed : {QString(), QStringLiteral("qk_typed")}) {
+        SCOPED_TRACE(typed.toStdString());
+        KeyOnlyTheLongWay settings;
+        MainWindowController controller(settings);
+        controller.keyField()->setText(typed);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(controller.keyField()->text(), typed.isEmpty() ? settings.apiKey() : typed);
+    }
+}
+
 // What the alert showed, read from the dialog while it was up.
 struct AlertSeen {
     bool handled = false;

@@ -41,12 +41,17 @@ template <typename Job> struct JobEnd {
 // window meanwhile. Hands back the job once it has succeeded.
 // A job that times out must not be destroyed: the backend (libsecret) keeps a raw pointer to it and calls back
 // whenever the answer comes, so it is left to delete itself then.
+template <typename Job> Job& preparedForTheKey(Job& job)
+{
+    job.setKey(QString::fromLatin1(keyAccount));
+    // Without a keychain the key is simply not kept: never in a plain file.
+    job.setInsecureFallback(false);
+    return job;
+}
+
 template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
 {
-    job->setKey(QString::fromLatin1(keyAccount));
-    // Without a keychain the key is simply not kept: never in a plain file.
-    job->setInsecureFallback(false);
-    job->setAutoDelete(false);
+    preparedForTheKey(*job).setAutoDelete(false);
 
     QEventLoop loop;
     bool finished = false;
@@ -197,6 +202,16 @@ std::optional<QString> SystemSettings::apiKeyAtOnce()
     if (std::optional<KeyRead> read = readDirectly())
         return std::move(read->key);
     return std::nullopt;
+}
+
+void SystemSettings::fetchApiKey(QObject* context, std::function<void(const QString&)> done)
+{
+    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(Brand::keychainService));
+    preparedForTheKey(*job).setAutoDelete(true); // once finished() is handled
+    QObject::connect(job, &QKeychain::Job::finished, context, [job, done = std::move(done)] {
+        done(job->error() == QKeychain::NoError ? keyOf(job->binaryData()).key : QString());
+    });
+    job->start();
 }
 
 KeyRead SystemSettings::readApiKey()

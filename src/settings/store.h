@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace quillane {
 
@@ -14,9 +17,12 @@ public:
     virtual ~SettingsStore() = default;
 
     virtual QString apiKey() = 0;
-    // The key where it can be had at once, for a start that should not wait on the keychain's own library:
-    // nothing where only apiKey() can tell. A store that reads every key alike has it at once.
+    // For a start that should not wait on the keychain: the key where it can be had at once, else nothing, and
+    // then fetchApiKey() reads it. A store that reads every key alike has it at once.
     virtual std::optional<QString> apiKeyAtOnce() { return apiKey(); }
+    // Reads the key as apiKey() does, without waiting: hands it to done later, on this thread, unless context
+    // is gone by then.
+    virtual void fetchApiKey(QObject* /*context*/, std::function<void(const QString&)> done) { done(apiKey()); }
     // Stores the key exactly as given (no trimming). A failure is silent: the old key stays.
     virtual void setApiKey(const QString& key) = 0;
     // The stored server base URL as it was stored, or Brand::defaultServer when none (or "") is stored.
@@ -53,6 +59,8 @@ public:
     // The key read straight from the Secret Service, where QtKeychain keeps it there and it was found (or the
     // service did not answer: "").
     std::optional<QString> apiKeyAtOnce() override;
+    // Through QtKeychain, whose job runs on the event loop.
+    void fetchApiKey(QObject* context, std::function<void(const QString&)> done) override;
     void setApiKey(const QString& key) override;
     QString server() override;
     void setServer(const QString& server) override;

@@ -31,7 +31,6 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -96,10 +95,9 @@ MainWindowController::MainWindowController(SettingsStore& settings, const std::o
         m_ui.keyField->setText(*storedKey);
     } else {
         // Only the keychain's own library can tell (another keychain, an entry it names its own way, a locked
-        // one): it loads and asks once the window is on its way, rather than holding the window back for it.
-        // A key typed in the meantime stays.
-        QTimer::singleShot(0, this, [this] {
-            const QString stored = m_settings.apiKey();
+        // one): it is asked while the window comes, rather than holding the window back. A key typed in the
+        // meantime stays.
+        m_settings.fetchApiKey(this, [this](const QString& stored) {
             if (m_ui.keyField->text().isEmpty())
                 m_ui.keyField->setText(stored);
         });

@@ -517,6 +517,10 @@ class KeyOnlyTheLongWay final : public SettingsStore {
 public:
     QString apiKey() override { return QStringLiteral("qk_live_elsewhere"); }
     std::optional<QString> apiKeyAtOnce() override { return std::nullopt; }
+    void fetchApiKey(QObject* context, std::function<void(const QString&)> done) override
+    {
+        QTimer::singleShot(0, context, [this, done = std::move(done)] { done(apiKey()); });
+    }
     void setApiKey(const QString&) override {}
     QString server() override { return QString::fromUtf8(Brand::defaultServer); }
     void setServer(const QString&) override {}
@@ -532,6 +536,21 @@ TEST(WindowKeyLater, AKeyReadOnlyTheLongWayFillsTheFieldOnceTheWindowIsUpUnlessO
         QCoreApplication::processEvents();
         EXPECT_EQ(controller.keyField()->text(), typed.isEmpty() ? settings.apiKey() : typed);
     }
+}
+
+// In a Plasma session QtKeychain may keep the key in KWallet, so the direct read leaves it alone; no KWallet answers
+// here, so QtKeychain reads the real Secret Service: the window shows first and the key follows.
+TEST(WindowKeyLater, AKeyOnlyQtKeychainReadsComesFromTheRealKeychain)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "KDE");
+    qputenv("KDE_SESSION_VERSION", "5");
+    const QString key = QStringLiteral("qk_live_plasma");
+    SystemSettings().setApiKey(key);
+    SystemSettings settings;
+    ASSERT_EQ(settings.apiKeyAtOnce(), std::nullopt);
+    MainWindowController controller(settings);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller.keyField()->text() == key; }, 10000))
+        << controller.keyField()->text().toStdString();
 }
 
 // What the alert showed, read from the dialog while it was up.

@@ -62,11 +62,16 @@ function(quillane_add_test)
   # Given through env(1): as the tests' ENVIRONMENT property, a list would lose all but its first entry
   # on its way through test discovery.
   set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
+  # No prefix at all rather than an empty one, which newer CMake (3.31) warns of.
+  set(prefix)
+  if(T_PREFIX)
+    set(prefix TEST_PREFIX "${T_PREFIX}")
+  endif()
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 30
-    TEST_PREFIX "${T_PREFIX}"
+    ${prefix}
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()
 

@@ -220,16 +220,18 @@ void MainWindowController::startOrCancel()
     m_sendHasRecipients = !form.recipients.isEmpty();
     m_sentFiles = sentFiles(form.paths);
 
+    // Hiding the focused link or Copy, or disabling the focused button, would send the focus on along the
+    // chain, which wraps to the key field with its text selected: the next key typed would replace the key.
+    // The window holds the focus meanwhile, and gives it back once the send has ended.
+    QWidget* focused = m_ui.window->focusWidget();
+    if (focused == m_ui.sendButton || focused == m_ui.resultField || focused == m_ui.copyButton) {
+        m_focusBack = focused;
+        m_ui.window->setFocus(Qt::OtherFocusReason);
+    }
     // The status text stays until the first report replaces it; only its colour says a send runs.
     m_ui.resultField->hide();
     m_ui.copyButton->hide();
     m_ui.bar->setValue(0);
-    // Disabling the focused button would send the focus on to the next control, the key field with its
-    // text selected, where the next key typed would replace the key. The window holds the focus
-    // meanwhile, and gives it back to the button once it is enabled again.
-    m_focusBackToSend = m_ui.sendButton->hasFocus();
-    if (m_focusBackToSend)
-        m_ui.window->setFocus(Qt::OtherFocusReason);
     m_ui.sendButton->setEnabled(false);
     Look::setTextColour(m_ui.statusLabel, Look::grey());
 
@@ -282,10 +284,11 @@ void MainWindowController::showFailed(const QString& message)
 void MainWindowController::enableSendButton()
 {
     m_ui.sendButton->setEnabled(true);
-    // Unless the user has put the focus somewhere else meanwhile.
-    if (m_focusBackToSend && m_ui.window->focusWidget() == m_ui.window.get())
-        m_ui.sendButton->setFocus(Qt::OtherFocusReason);
-    m_focusBackToSend = false;
+    // Unless the user has put the focus somewhere else meanwhile; the button takes it where the link and Copy
+    // did not come back.
+    if (m_focusBack && m_ui.window->focusWidget() == m_ui.window.get())
+        (m_focusBack->isVisible() ? m_focusBack.data() : m_ui.sendButton)->setFocus(Qt::OtherFocusReason);
+    m_focusBack = nullptr;
 }
 
 void MainWindowController::notifyIfOutOfSight(const QString& summary, const QString& body)

@@ -5,6 +5,7 @@
 #include "ui/mainwindowlayout.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 #include <optional>
@@ -102,7 +103,8 @@ private:
     bool m_sendHasRecipients = false;
     // The status line's account of what takeFiles left out, while it shows it.
     QString m_leftOutLine;
-    bool m_focusBackToSend = false;
+    // The control that had the focus when the send started, where hiding or disabling it would have moved it.
+    QPointer<QWidget> m_focusBack;
     // The running send's files, as its notification names them.
     QString m_sentFiles;
     // Declared after the window, so it goes first: its worker may still be reporting to the controls.

@@ -509,6 +509,53 @@ TEST_F(SendFlowTest, TheFocusStaysWhereTheUserLeftIt)
     }
 }
 
+// Whichever control has the focus when a send starts (by Return, or by the button pressed some other way), the key
+// field's text is never selected for the next key typed to replace; the focus comes back where it was. The link and
+// Copy are there from the first send on: hiding them moved the focus along the chain too.
+TEST_F(SendFlowTest, NoStartingFocusLeavesTheKeyToBeReplaced)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window().window()));
+    window().setPending({file("a.txt", "alpha")});
+    const struct {
+        const char* name;
+        QWidget* control;
+        bool byReturn; // else the button is clicked without taking the focus, as a shortcut would
+    } starts[] = {
+        {"the send button", window().sendButton(), false}, // first: the link and Copy come with its send
+        {"the link", window().resultField(), true},
+        {"Copy", window().copyButton(), true},
+        {"the server field", window().serverField(), true},
+        {"the recipients field", window().recipientsField(), true},
+        {"the password field", window().passwordField(), true},
+        {"the days field", window().daysField(), true},
+        {"the drop zone", window().drop(), false},
+    };
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.name);
+        HeldService held;
+        fill(QStringLiteral("qk_live_1"), held.url());
+        c.control->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(c.control->hasFocus());
+        if (c.byReturn)
+            QTest::keyClick(c.control, Qt::Key_Return);
+        else
+            window().sendButton()->click();
+        ASSERT_TRUE(waitFor([&] { return held.held() == 1; }));
+        EXPECT_FALSE(window().keyField()->hasFocus());
+        EXPECT_FALSE(window().keyField()->hasSelectedText());
+        QTest::keyClick(window().window()->windowHandle(), Qt::Key_X);
+        EXPECT_EQ(window().keyField()->text(), QStringLiteral("qk_live_1")) << "a key typed during the send";
+
+        held.release();
+        ASSERT_TRUE(waitFor([&] { return !window().isRunning(); }));
+        EXPECT_TRUE(c.control->hasFocus()) << "the focus went to "
+                                           << (QApplication::focusWidget()
+                                                   ? QApplication::focusWidget()->objectName().toStdString()
+                                                   : std::string("nothing"));
+        EXPECT_EQ(SystemSettings().apiKey(), QStringLiteral("qk_live_1"));
+    }
+}
+
 TEST_F(SendFlowTest, DropDuringASendReplacesTheListButNotWhatIsBeingSent)
 {
     HeldService service;

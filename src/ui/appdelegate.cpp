@@ -5,10 +5,12 @@
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
+#include "ui/clipboardkeeper.h"
 #include "ui/mainwindowcontroller.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QTimer>
 #include <thread>
 
@@ -56,7 +58,20 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
 
 AppDelegate::AppDelegate(QObject* parent) : QObject(parent)
 {
-    QGuiApplication::setQuitOnLastWindowClosed(true);
+    // The last window's closing ends the program, unless the link copied from it would go with it.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    connect(qApp, &QGuiApplication::lastWindowClosed, this, [this] {
+        const QString link = m_controller ? m_controller->resultField()->text() : QString();
+        if (!clipboardNeedsKeeping(link)) {
+            QCoreApplication::quit();
+            return;
+        }
+        // Long enough to paste it somewhere.
+        quitOnceClipboardIsTaken(std::chrono::minutes(10));
+        // Nothing stays but the clipboard: the window goes, with the key in its field. Not from inside the
+        // window's own close.
+        QTimer::singleShot(0, this, [this] { m_controller.reset(); });
+    });
 }
 
 AppDelegate::~AppDelegate() = default;

@@ -2,6 +2,7 @@
 #include "appprocess.h"
 
 #include <QProcessEnvironment>
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -12,7 +13,11 @@ AppProcess::AppProcess(const QString& program, const QStringList& arguments, con
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : given)
         environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const bool platformGiven = std::any_of(given.begin(), given.end(), [](const QString& entry) {
+        return entry.startsWith(QLatin1String("QT_QPA_PLATFORM="));
+    });
+    if (!platformGiven)
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS));
     environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver"));
     m_process.setProcessEnvironment(environment);

@@ -1,4 +1,5 @@
-// One of the app's real programs (quillane, quillane-share) run by a test on the offscreen platform.
+// One of the app's real programs (quillane, quillane-share) run by a test on the offscreen platform, or on the one
+// its environment names.
 #pragma once
 
 #include <QProcess>

@@ -1,0 +1,67 @@
+// The real quillane program on an X desktop with no clipboard manager (Xvfb and openbox): the link copied
+// from the window stays on the clipboard after the window closes, served by the program until another one
+// takes the clipboard; without a link copied, closing the window ends the program at once.
+#include "appprocess.h"
+#include "sendfixture.h"
+#include "settings/store.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+#include <QWindow>
+#include <chrono>
+#include <gtest/gtest.h>
+
+namespace quillane {
+namespace {
+
+using namespace test;
+
+TEST(ClipboardAfterTheWindow, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    LoopbackServer server([](const RecordedRequest& request) { return answerAsTheService(request); });
+    const TempDir dir;
+    const std::string file = dir.write("a.txt", "alpha");
+    SystemSettings().setApiKey(QStringLiteral("qk_live_1"));
+    SystemSettings().setServer(QString::fromStdString(server.baseUrl()));
+
+    for (const bool copied : {true, false}) {
+        SCOPED_TRACE(copied ? "Copy pressed" : "nothing copied");
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {}, {QStringLiteral("QT_QPA_PLATFORM=xcb")});
+        ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+        ASSERT_EQ(app.command(QStringLiteral("drop ") + QString::fromStdString(file)), QStringLiteral("dropped"));
+        ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
+        QString link;
+        ASSERT_TRUE(waitFor([&] {
+            link = app.command(QStringLiteral("text resultField"));
+            return link.startsWith(QLatin1String("http"));
+        }));
+        if (copied) {
+            ASSERT_EQ(app.command(QStringLiteral("click copyButton")), QStringLiteral("clicked"));
+        }
+        ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
+
+        if (!copied) {
+            EXPECT_TRUE(app.process().waitForFinished(10000)) << "the program stayed with nothing to keep";
+            continue;
+        }
+        EXPECT_FALSE(app.process().waitForFinished(1000)) << "the program ended with the link on the clipboard";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == link; }, 5000))
+            << "pasted: " << QGuiApplication::clipboard()->text().toStdString();
+        // The X server ignores a claim older than the owner's own: this process's last X time is from its start
+        // unless something new reached it, as a window being mapped does (a user's copy comes with a key or
+        // click event of its own).
+        QWindow fresh;
+        fresh.resize(40, 40);
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        EXPECT_TRUE(app.process().waitForFinished(10000)) << "the program outlived its clipboard";
+        EXPECT_EQ(app.process().exitCode(), 0) << app.process().readAllStandardError().toStdString();
+    }
+}
+
+} // namespace
+} // namespace quillane

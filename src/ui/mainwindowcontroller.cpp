@@ -13,6 +13,7 @@
 #include "ui/nativepath.h"
 #include "ui/sendtask.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -117,6 +118,14 @@ MainWindowController::MainWindowController(SettingsStore& settings, const std::o
     });
     // Return anywhere in the window presses the send button, as a default button does in a dialog.
     m_ui.window->installEventFilter(this);
+    // Tabbed into, a line edit selects its text with the cursor at the end, which scrolls a long link to its
+    // end: the start tells where it points. The whole link stays selected, the cursor at its start.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != m_ui.resultField || !m_ui.resultField->hasSelectedText())
+            return;
+        const auto length = static_cast<int>(m_ui.resultField->text().size());
+        m_ui.resultField->setSelection(length, -length);
+    });
 }
 
 MainWindowController::~MainWindowController()

@@ -154,6 +154,13 @@ TEST_P(LongLink, IsShownAndCopiedWhole)
     QTest::mouseClick(end.window().copyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().size(), expected.size());
     EXPECT_TRUE(QGuiApplication::clipboard()->text() == expected);
+
+    // Tabbed into, it still shows the start, the whole link selected for a copy by keyboard.
+    end.window().copyButton()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(end.window().copyButton(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(end.window().resultField()->hasFocus());
+    EXPECT_EQ(end.window().resultField()->cursorPosition(), 0) << "the field shows the link's end";
+    EXPECT_EQ(end.window().resultField()->selectedText().size(), expected.size());
 }
 
 // Just past what a line edit holds by default (32,767 characters), and a link of 3 MB.

@@ -166,6 +166,12 @@ MainWindowLayout::MainWindowLayout()
     window->setObjectName(QStringLiteral("mainWindow"));
     // Before any control exists, so that each inherits it.
     window->setPalette(lightPalette());
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The font the frames are laid out for, Qt's own on a plain X11 or Wayland session. A desktop's theme
+    // (GNOME's through GTK, KDE's) would give the controls its own, larger one, which the fixed frames do not
+    // hold.
+    window->setFont(QFont(QStringLiteral("Sans Serif"), 9));
+#endif
     window->setWindowTitle(Window::tr("Quillane — secure send"));
     window->setWindowIcon(applicationIcon());
     window->setFixedSize(Look::contentWidth, Look::contentHeight);

@@ -182,6 +182,9 @@ private:
                 answer(button->text().toUtf8());
             else
                 answer("error no text: " + line);
+        } else if (line.startsWith("font ")) {
+            const QWidget* widget = window->findChild<QWidget*>(QString::fromUtf8(line.mid(5)));
+            answer(widget ? widget->font().toString().toUtf8() : QByteArray("error no such control: " + line));
         } else if (line.startsWith("grab ")) {
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
         } else if (line == "cut") {

@@ -1,6 +1,7 @@
-// The real quillane program on an X desktop with no clipboard manager (Xvfb and openbox): the link copied
+// The real quillane program on an X desktop of its own (Xvfb and openbox, no clipboard manager): the link copied
 // from the window stays on the clipboard after the window closes, served by the program until another one
-// takes the clipboard; without a link copied, closing the window ends the program at once.
+// takes the clipboard, and without a link copied, closing the window ends the program at once; the desktop's
+// theme does not change the window's font.
 #include "appprocess.h"
 #include "sendfixture.h"
 #include "settings/store.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace test;
 
-TEST(ClipboardAfterTheWindow, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
+TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     LoopbackServer server([](const RecordedRequest& request) { return answerAsTheService(request); });
@@ -61,6 +62,26 @@ TEST(ClipboardAfterTheWindow, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramT
         EXPECT_TRUE(app.process().waitForFinished(10000)) << "the program outlived its clipboard";
         EXPECT_EQ(app.process().exitCode(), 0) << app.process().readAllStandardError().toStdString();
     }
+}
+
+// The desktop's own theme (GNOME's, KDE's) would give the controls its larger font, which the window's fixed
+// frames are not laid out for: every desktop gets the one font of the frames' design, and every text fits.
+TEST(OnX11, EveryDesktopGetsTheFontTheFramesAreLaidOutFor)
+{
+    const auto fontsOn = [](const QStringList& desktop) {
+        AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {}, QStringList(desktop) << QStringLiteral("QT_QPA_PLATFORM=xcb"));
+        EXPECT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+        EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << desktop.join(u' ').toStdString();
+        QStringList fonts;
+        for (const char* control : {"keyField", "drop", "sendButton", "statusLabel", "copyButton"})
+            fonts << QLatin1String(control) + QLatin1Char(' ') + app.command(QStringLiteral("font ") + QLatin1String(control));
+        return fonts.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string plain = fontsOn({QStringLiteral("XDG_CURRENT_DESKTOP=")});
+    for (const QStringList& desktop :
+         {QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=GNOME")},
+          QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=KDE"), QStringLiteral("KDE_SESSION_VERSION=5")}})
+        EXPECT_EQ(fontsOn(desktop), plain) << desktop.join(u' ').toStdString();
 }
 
 } // namespace

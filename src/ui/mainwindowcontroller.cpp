@@ -32,6 +32,7 @@
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 
@@ -53,6 +54,30 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
     if (aside.isValid())
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+// Every pending file's name, one a line and in order, for the zone's tooltip and screen readers: the label names
+// only the first. At most 20 names of at most 80 characters; each isolated, so that a name's own direction marks
+// cannot turn the lines after it.
+QString pendingList(const QStringList& paths)
+{
+    constexpr qsizetype shownNames = 20;
+    constexpr qsizetype nameLength = 80;
+    const QChar ellipsis(0x2026);
+    QStringList lines;
+    for (const QString& path : paths.first(std::min(paths.size(), shownNames))) {
+        QString name = shownPath(QFileInfo(path).fileName());
+        if (name.size() > nameLength) {
+            qsizetype cut = nameLength - 1;
+            if (name.at(cut - 1).isHighSurrogate())
+                --cut; // not between the halves of one character
+            name = name.left(cut) + ellipsis;
+        }
+        lines << QChar(0x2068) + name + QChar(0x2069);
+    }
+    if (paths.size() > shownNames)
+        lines << QString(ellipsis);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString firstName(const QStringList& paths)
@@ -165,8 +190,11 @@ void MainWindowController::setPending(const QStringList& paths)
     m_leftOutLine.clear();
     const QString text = paths.isEmpty() ? Look::dropPrompt() : pendingFiles(paths);
     m_ui.dropLabel->setText(text);
-    // What a screen reader says about the zone follows what it shows.
-    m_ui.drop->setAccessibleDescription(text);
+    // What a screen reader says about the zone follows what it shows, and names every file where the label
+    // names only the first; so does the tooltip (as plain text: a name is not markup).
+    const QString names = paths.isEmpty() ? QString() : pendingList(paths);
+    m_ui.drop->setToolTip(names.isEmpty() ? QString() : Qt::convertFromPlainText(names));
+    m_ui.drop->setAccessibleDescription(paths.size() > 1 ? text + QLatin1Char('\n') + names : text);
 }
 
 void MainWindowController::takeFiles(const FileSelection& selection)

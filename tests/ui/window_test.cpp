@@ -367,6 +367,47 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
     }
 }
 
+// The label names only the first file; hovering the zone lists them all in order, and a screen reader reads them
+// after the label's text. Names are isolated from each other's direction marks and shown as plain text.
+TEST(WindowPending, TheZoneListsEveryPendingFile)
+{
+    const auto isolated = [](const QString& name) { return QChar(0x2068) + name + QChar(0x2069); };
+    QStringList many;
+    QStringList firstTwenty;
+    for (int i = 1; i <= 25; ++i) {
+        many << QStringLiteral("/x/file %1.txt").arg(i);
+        if (i <= 20)
+            firstTwenty << isolated(QStringLiteral("file %1.txt").arg(i));
+    }
+    const QString longName = QString(100, QLatin1Char('n'));
+    const struct {
+        const char* name;
+        QStringList paths;
+        QString listed; // the tooltip's text, and the description's after the label's line
+    } cases[] = {
+        {"none", {}, QString()},
+        {"a long name, cut", {QStringLiteral("/x/") + longName}, isolated(longName.left(79) + QChar(0x2026))},
+        {"three, one with markup and one turned right to left",
+         {QStringLiteral("/x/a.pdf"), QStringLiteral("/x/<b>b<i>.pdf"), QStringLiteral("/x/\u202Efdp.c")},
+         QStringList{isolated(QStringLiteral("a.pdf")), isolated(QStringLiteral("<b>b<i>.pdf")),
+                     isolated(QStringLiteral("\u202Efdp.c"))}
+             .join(QLatin1Char('\n'))},
+        {"twenty-five, the first twenty", many, (firstTwenty << QString(QChar(0x2026))).join(QLatin1Char('\n'))},
+    };
+    test::MemorySettings settings;
+    MainWindowController controller(settings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.setPending(c.paths);
+        const QString tip = controller.drop()->toolTip();
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(tip).toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n')),
+                  c.listed);
+        const QString description = controller.drop()->accessibleDescription();
+        EXPECT_EQ(description, c.paths.size() > 1 ? controller.dropLabel()->text() + QLatin1Char('\n') + c.listed
+                                                  : controller.dropLabel()->text());
+    }
+}
+
 class WindowDropTest : public WindowTest {
 protected:
     QString path(const char* name) const { return QString::fromStdString((m_dir.path() / name).string()); }

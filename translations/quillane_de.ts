@@ -32,44 +32,6 @@
         <translation>Kein API-Schlüssel: Geben Sie ihn einmal im Quillane-Fenster ein oder setzen Sie QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>Der Link geht auf die Standardausgabe, der Fortschritt auf die Standardfehlerausgabe (nur in einem
-Terminal, außer mit --quiet).
-
-Der API-Schlüssel kommt aus der Umgebungsvariablen QUILLANE_API_KEY, wenn sie gesetzt und nicht leer ist,
-sonst aus dem Schlüsselbund-Eintrag, den das Quillane-Fenster anlegt. Keine Option nimmt den Schlüssel an.
-
-Exit-Codes:
-  0    gesendet
-  1    der Dienst oder die Verbindung ist fehlgeschlagen
-  2    falscher Aufruf: eine unbekannte Option, keine Datei angegeben, eine Zahl von Tagen, die keine ganze
-       Zahl ist, eine ungültige Serveradresse, ein angefordertes Passwort, das leer, kein UTF-8 oder über
-       64 KiB ist
-  3    eine Datei konnte nicht gelesen werden, war keine reguläre Datei oder wurde während des Sendens
-       geändert; oder alle Dateien waren leer („Keine Dateien zum Senden.“)
-  4    kein API-Schlüssel (keiner gespeichert oder der Schlüsselbund gesperrt, antwortet nicht oder läuft
-       nicht) oder der Schlüssel wurde abgelehnt
-  130  unterbrochen (Strg+C, SIGTERM oder SIGHUP); sobald die Übertragungsanfrage unterwegs ist, wartet ein
-       erster Abbruch auf ihren Link, der dann ausgegeben wird (Exit-Code 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>Die Serveradresse ist keine gültige Webadresse: Stellen Sie https:// voran (https://%1).</translation>
     </message>
@@ -232,6 +194,45 @@ Optionen:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from braucht eine Datei (- für die Standardeingabe).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>Der Link geht auf die Standardausgabe, der Fortschritt auf die Standardfehlerausgabe: im Terminal eine
+Zeile, die sich erneuert, sonst (Datei, Pipe, TERM=dumb) eine Zeile je Datei und Schritt; mit --quiet keiner.
+
+Der API-Schlüssel kommt aus der Umgebungsvariablen QUILLANE_API_KEY, wenn sie gesetzt und nicht leer ist,
+sonst aus dem Schlüsselbund-Eintrag, den das Quillane-Fenster anlegt. Keine Option nimmt den Schlüssel an.
+
+Exit-Codes:
+  0    gesendet
+  1    der Dienst oder die Verbindung ist fehlgeschlagen
+  2    falscher Aufruf: eine unbekannte Option, keine Datei angegeben, eine Zahl von Tagen, die keine ganze
+       Zahl ist, eine ungültige Serveradresse, ein angefordertes Passwort, das leer, kein UTF-8 oder über
+       64 KiB ist
+  3    eine Datei konnte nicht gelesen werden, war keine reguläre Datei oder wurde während des Sendens
+       geändert; oder alle Dateien waren leer („Keine Dateien zum Senden.“)
+  4    kein API-Schlüssel (keiner gespeichert oder der Schlüsselbund gesperrt, antwortet nicht oder läuft
+       nicht) oder der Schlüssel wurde abgelehnt
+  130  unterbrochen (Strg+C, SIGTERM oder SIGHUP); sobald die Übertragungsanfrage unterwegs ist, wartet ein
+       erster Abbruch auf ihren Link, der dann ausgegeben wird (Exit-Code 0)
+</translation>
     </message>
 </context>
 <context>

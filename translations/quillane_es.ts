@@ -32,43 +32,6 @@
         <translation>No hay clave de API: introdúcela una vez en la ventana de Quillane o define QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>El enlace va a la salida estándar y el progreso, a la salida de error estándar (solo en un terminal,
-salvo con --quiet).
-
-La clave de API se toma de la variable de entorno QUILLANE_API_KEY si está definida y no está vacía; si no,
-de la entrada del llavero que guarda la ventana de Quillane. Ninguna opción recibe la clave.
-
-Códigos de salida:
-  0    enviado
-  1    falló el servicio o la conexión
-  2    uso: una opción desconocida, ningún archivo indicado, un número de días que no es entero, una
-       dirección de servidor incorrecta, una contraseña pedida que está vacía, no es UTF-8 o supera 64 KiB
-  3    un archivo no se pudo leer, no era un archivo normal o cambió mientras se enviaba; o todos los
-       archivos estaban vacíos («No hay archivos para enviar.»)
-  4    no hay clave de API (ninguna guardada, o el llavero está bloqueado, no responde o no se está
-       ejecutando), o se rechazó la clave
-  130  interrumpido (Ctrl+C, SIGTERM o SIGHUP); una vez enviada la solicitud de transferencia, una primera
-       detención espera a su enlace, que entonces se imprime (salida 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>La dirección del servidor no es una dirección web válida: añádele https:// (https://%1).</translation>
     </message>
@@ -231,6 +194,44 @@ Opciones:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from necesita un archivo (- para la entrada estándar).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>El enlace va a la salida estándar y el progreso, a la salida de error estándar: en un terminal, una línea
+que se redibuja; si no (archivo, tubería, TERM=dumb), una línea por archivo y fase; nada con --quiet.
+
+La clave de API se toma de la variable de entorno QUILLANE_API_KEY si está definida y no está vacía; si no,
+de la entrada del llavero que guarda la ventana de Quillane. Ninguna opción recibe la clave.
+
+Códigos de salida:
+  0    enviado
+  1    falló el servicio o la conexión
+  2    uso: una opción desconocida, ningún archivo indicado, un número de días que no es entero, una
+       dirección de servidor incorrecta, una contraseña pedida que está vacía, no es UTF-8 o supera 64 KiB
+  3    un archivo no se pudo leer, no era un archivo normal o cambió mientras se enviaba; o todos los
+       archivos estaban vacíos («No hay archivos para enviar.»)
+  4    no hay clave de API (ninguna guardada, o el llavero está bloqueado, no responde o no se está
+       ejecutando), o se rechazó la clave
+  130  interrumpido (Ctrl+C, SIGTERM o SIGHUP); una vez enviada la solicitud de transferencia, una primera
+       detención espera a su enlace, que entonces se imprime (salida 0)
+</translation>
     </message>
 </context>
 <context>

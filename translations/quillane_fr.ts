@@ -32,43 +32,6 @@
         <translation>Aucune clé API&#xa0;: saisissez-la une fois dans la fenêtre de Quillane ou définissez QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>Le lien est écrit sur la sortie standard, la progression sur la sortie d’erreur standard (seulement dans
-un terminal, sauf avec --quiet).
-
-La clé API provient de la variable d’environnement QUILLANE_API_KEY si elle est définie et non vide, sinon
-de l’entrée du trousseau que conserve la fenêtre de Quillane. Aucune option ne prend la clé.
-
-Codes de sortie&#xa0;:
-  0    envoyé
-  1    le service ou la connexion a échoué
-  2    utilisation incorrecte&#xa0;: option inconnue, aucun fichier indiqué, nombre de jours qui n’est pas un
-       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64 Kio
-  3    un fichier n’a pas pu être lu, n’était pas un fichier ordinaire ou a été modifié pendant l’envoi&#x202f;; ou
-       tous les fichiers étaient vides («&#x202f;Aucun fichier à envoyer.&#x202f;»)
-  4    aucune clé API (aucune enregistrée, ou trousseau verrouillé, qui ne répond pas ou non démarré), ou la
-       clé a été refusée
-  130  interrompu (Ctrl+C, SIGTERM ou SIGHUP)&#x202f;; une fois la demande de transfert partie, un premier arrêt
-       attend son lien, qui est alors affiché (code 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>L’adresse du serveur n’est pas une adresse web valide&#xa0;: ajoutez-y https:// (https://%1).</translation>
     </message>
@@ -232,6 +195,45 @@ Options&#xa0;:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from attend un fichier (- pour l’entrée standard).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>Le lien est écrit sur la sortie standard, la progression sur la sortie d’erreur standard&#xa0;: dans un
+terminal, une ligne redessinée sur place&#xa0;; ailleurs (fichier, tube, TERM=dumb), une ligne par fichier et
+par étape&#xa0;; rien avec --quiet.
+
+La clé API provient de la variable d’environnement QUILLANE_API_KEY si elle est définie et non vide, sinon
+de l’entrée du trousseau que conserve la fenêtre de Quillane. Aucune option ne prend la clé.
+
+Codes de sortie&#xa0;:
+  0    envoyé
+  1    le service ou la connexion a échoué
+  2    utilisation incorrecte&#xa0;: option inconnue, aucun fichier indiqué, nombre de jours qui n’est pas un
+       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64 Kio
+  3    un fichier n’a pas pu être lu, n’était pas un fichier ordinaire ou a été modifié pendant l’envoi&#x202f;; ou
+       tous les fichiers étaient vides («&#x202f;Aucun fichier à envoyer.&#x202f;»)
+  4    aucune clé API (aucune enregistrée, ou trousseau verrouillé, qui ne répond pas ou non démarré), ou la
+       clé a été refusée
+  130  interrompu (Ctrl+C, SIGTERM ou SIGHUP)&#x202f;; une fois la demande de transfert partie, un premier arrêt
+       attend son lien, qui est alors affiché (code 0)
+</translation>
     </message>
 </context>
 <context>

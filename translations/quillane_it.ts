@@ -32,43 +32,6 @@
         <translation>Nessuna chiave API: inseriscila una volta nella finestra di Quillane o imposta QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>Il link va sullo standard output, l’avanzamento sullo standard error (solo in un terminale, salvo
-con --quiet).
-
-La chiave API viene dalla variabile d’ambiente QUILLANE_API_KEY se è impostata e non vuota, altrimenti
-dalla voce del portachiavi conservata dalla finestra di Quillane. Nessuna opzione accetta la chiave.
-
-Codici di uscita:
-  0    inviato
-  1    errore del servizio o della connessione
-  2    uso: un’opzione sconosciuta, nessun file indicato, un numero di giorni non intero, un indirizzo del
-       server non valido, una password richiesta vuota, non in UTF-8 o oltre 64 KiB
-  3    non è stato possibile leggere un file, non era un file regolare o è cambiato durante l’invio; oppure
-       tutti i file erano vuoti («Nessun file da inviare.»)
-  4    nessuna chiave API (nessuna salvata, o portachiavi bloccato, che non risponde o non in esecuzione),
-       oppure la chiave è stata rifiutata
-  130  interrotto (Ctrl+C, SIGTERM o SIGHUP); quando la richiesta di trasferimento è partita, un primo
-       arresto attende il suo link, che viene poi stampato (uscita 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>L’indirizzo del server non è un indirizzo web valido: aggiungi https:// (https://%1).</translation>
     </message>
@@ -231,6 +194,44 @@ Opzioni:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from richiede un file (- per lo standard input).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>Il link va sullo standard output, l’avanzamento sullo standard error: in un terminale una riga che si
+aggiorna sul posto, altrimenti (file, pipe, TERM=dumb) una riga per file e fase; niente con --quiet.
+
+La chiave API viene dalla variabile d’ambiente QUILLANE_API_KEY se è impostata e non vuota, altrimenti
+dalla voce del portachiavi conservata dalla finestra di Quillane. Nessuna opzione accetta la chiave.
+
+Codici di uscita:
+  0    inviato
+  1    errore del servizio o della connessione
+  2    uso: un’opzione sconosciuta, nessun file indicato, un numero di giorni non intero, un indirizzo del
+       server non valido, una password richiesta vuota, non in UTF-8 o oltre 64 KiB
+  3    non è stato possibile leggere un file, non era un file regolare o è cambiato durante l’invio; oppure
+       tutti i file erano vuoti («Nessun file da inviare.»)
+  4    nessuna chiave API (nessuna salvata, o portachiavi bloccato, che non risponde o non in esecuzione),
+       oppure la chiave è stata rifiutata
+  130  interrotto (Ctrl+C, SIGTERM o SIGHUP); quando la richiesta di trasferimento è partita, un primo
+       arresto attende il suo link, che viene poi stampato (uscita 0)
+</translation>
     </message>
 </context>
 <context>

@@ -32,44 +32,6 @@
         <translation>API キーがありません。Quillane のウィンドウで一度入力するか、QUILLANE_API_KEY を設定してください。</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>リンクは標準出力に、進行状況は標準エラー出力に表示されます（端末の場合のみ。--quiet で
-表示しません）。
-
-API キーは、環境変数 QUILLANE_API_KEY が設定されていて空でなければそこから、そうでなければ
-Quillane のウィンドウが保管しているキーリングの項目から取得します。キーを指定するオプションは
-ありません。
-
-終了コード:
-  0    送信完了
-  1    サービスまたは接続の失敗
-  2    使い方の誤り：不明なオプション、ファイルの指定なし、整数でない日数、不正なサーバー
-       アドレス、求めたパスワードが空・UTF-8 以外・64 KiB 超
-  3    ファイルを読み取れない、通常のファイルでない、または送信中に変更された。あるいは
-       すべてのファイルが空だった（「送信するファイルがありません。」）
-  4    API キーがない（保存されていない、またはキーリングがロック中・応答なし・未起動）、
-       またはキーが拒否された
-  130  中断（Ctrl+C、SIGTERM または SIGHUP）。転送リクエストの送信後は、最初の停止で
-       リンクを待ち、そのリンクを出力します（終了コード 0）
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>サーバーアドレスが有効な Web アドレスではありません。先頭に https:// を付けてください（https://%1）。</translation>
     </message>
@@ -232,6 +194,45 @@ Options:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from にはファイルを指定してください（- は標準入力）。</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>リンクは標準出力に、進行状況は標準エラー出力に表示されます（端末ではその場で書き換わる 1 行、
+それ以外（ファイル、パイプ、TERM=dumb）ではファイルと段階ごとに 1 行。--quiet では表示しません）。
+
+API キーは、環境変数 QUILLANE_API_KEY が設定されていて空でなければそこから、そうでなければ
+Quillane のウィンドウが保管しているキーリングの項目から取得します。キーを指定するオプションは
+ありません。
+
+終了コード:
+  0    送信完了
+  1    サービスまたは接続の失敗
+  2    使い方の誤り：不明なオプション、ファイルの指定なし、整数でない日数、不正なサーバー
+       アドレス、求めたパスワードが空・UTF-8 以外・64 KiB 超
+  3    ファイルを読み取れない、通常のファイルでない、または送信中に変更された。あるいは
+       すべてのファイルが空だった（「送信するファイルがありません。」）
+  4    API キーがない（保存されていない、またはキーリングがロック中・応答なし・未起動）、
+       またはキーが拒否された
+  130  中断（Ctrl+C、SIGTERM または SIGHUP）。転送リクエストの送信後は、最初の停止で
+       リンクを待ち、そのリンクを出力します（終了コード 0）
+</translation>
     </message>
 </context>
 <context>

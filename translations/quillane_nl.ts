@@ -32,43 +32,6 @@
         <translation>Geen API-sleutel: voer hem één keer in het Quillane-venster in of stel QUILLANE_API_KEY in.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>De link gaat naar standaarduitvoer, de voortgang naar standaardfoutuitvoer (alleen in een terminal,
-tenzij --quiet).
-
-De API-sleutel komt uit de omgevingsvariabele QUILLANE_API_KEY als die is ingesteld en niet leeg is,
-anders uit het item in de sleutelbos dat het Quillane-venster bijhoudt. Geen optie neemt de sleutel aan.
-
-Afsluitcodes:
-  0    verzonden
-  1    de dienst of de verbinding is mislukt
-  2    gebruik: een onbekende optie, geen bestand opgegeven, een aantal dagen dat geen geheel getal is, een
-       ongeldig serveradres, een gevraagd wachtwoord dat leeg is, geen UTF-8 of groter dan 64 KiB
-  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het verzenden gewijzigd;
-       of alle bestanden waren leeg (“Geen bestanden om te versturen.”)
-  4    geen API-sleutel (niets opgeslagen, of de sleutelbos vergrendeld, reageert niet of draait niet), of
-       de sleutel is geweigerd
-  130  onderbroken (Ctrl+C, SIGTERM of SIGHUP); zodra het overdrachtsverzoek verstuurd is, wacht een eerste
-       stop op de link, die dan wordt getoond (afsluitcode 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>Het serveradres is geen geldig webadres: zet er https:// voor (https://%1).</translation>
     </message>
@@ -231,6 +194,45 @@ Opties:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from heeft een bestand nodig (- voor standaardinvoer).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>De link gaat naar standaarduitvoer, de voortgang naar standaardfoutuitvoer: in een terminal één regel
+die steeds wordt bijgewerkt, elders (bestand, pipe, TERM=dumb) een regel per bestand en fase; niets
+met --quiet.
+
+De API-sleutel komt uit de omgevingsvariabele QUILLANE_API_KEY als die is ingesteld en niet leeg is,
+anders uit het item in de sleutelbos dat het Quillane-venster bijhoudt. Geen optie neemt de sleutel aan.
+
+Afsluitcodes:
+  0    verzonden
+  1    de dienst of de verbinding is mislukt
+  2    gebruik: een onbekende optie, geen bestand opgegeven, een aantal dagen dat geen geheel getal is, een
+       ongeldig serveradres, een gevraagd wachtwoord dat leeg is, geen UTF-8 of groter dan 64 KiB
+  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het verzenden gewijzigd;
+       of alle bestanden waren leeg (“Geen bestanden om te versturen.”)
+  4    geen API-sleutel (niets opgeslagen, of de sleutelbos vergrendeld, reageert niet of draait niet), of
+       de sleutel is geweigerd
+  130  onderbroken (Ctrl+C, SIGTERM of SIGHUP); zodra het overdrachtsverzoek verstuurd is, wacht een eerste
+       stop op de link, die dan wordt getoond (afsluitcode 0)
+</translation>
     </message>
 </context>
 <context>

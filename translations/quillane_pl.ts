@@ -32,43 +32,6 @@
         <translation>Brak klucza API: wpisz go raz w oknie Quillane lub ustaw QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>Link trafia na standardowe wyjście, a postęp na standardowe wyjście błędów (tylko w terminalu, chyba
-że podano --quiet).
-
-Klucz API pochodzi ze zmiennej środowiskowej QUILLANE_API_KEY, jeśli jest ustawiona i niepusta, a jeśli
-nie – z wpisu w bazie kluczy, który przechowuje okno Quillane. Żadna opcja nie przyjmuje klucza.
-
-Kody wyjścia:
-  0    wysłano
-  1    błąd usługi lub połączenia
-  2    błąd użycia: nieznana opcja, brak pliku, liczba dni niebędąca liczbą całkowitą, błędny adres
-       serwera, żądane hasło puste, niebędące poprawnym UTF-8 lub dłuższe niż 64 KiB
-  3    nie udało się odczytać pliku, nie był to zwykły plik lub zmienił się podczas wysyłania; albo
-       wszystkie pliki były puste („Brak plików do wysłania.”)
-  4    brak klucza API (żaden nie jest zapisany albo baza kluczy jest zablokowana, nie odpowiada lub
-       nie działa) lub klucz został odrzucony
-  130  przerwano (Ctrl+C, SIGTERM lub SIGHUP); gdy żądanie transferu zostało już wysłane, pierwsze
-       zatrzymanie czeka na jego link, który zostaje wtedy wypisany (kod 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>Adres serwera nie jest prawidłowym adresem internetowym: dodaj https:// (https://%1).</translation>
     </message>
@@ -231,6 +194,44 @@ Opcje:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from wymaga pliku (- to standardowe wejście).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>Link trafia na standardowe wyjście, a postęp na standardowe wyjście błędów: w terminalu jeden wiersz
+odświeżany w miejscu, gdzie indziej (plik, potok, TERM=dumb) wiersz na plik i etap; z --quiet nic.
+
+Klucz API pochodzi ze zmiennej środowiskowej QUILLANE_API_KEY, jeśli jest ustawiona i niepusta, a jeśli
+nie – z wpisu w bazie kluczy, który przechowuje okno Quillane. Żadna opcja nie przyjmuje klucza.
+
+Kody wyjścia:
+  0    wysłano
+  1    błąd usługi lub połączenia
+  2    błąd użycia: nieznana opcja, brak pliku, liczba dni niebędąca liczbą całkowitą, błędny adres
+       serwera, żądane hasło puste, niebędące poprawnym UTF-8 lub dłuższe niż 64 KiB
+  3    nie udało się odczytać pliku, nie był to zwykły plik lub zmienił się podczas wysyłania; albo
+       wszystkie pliki były puste („Brak plików do wysłania.”)
+  4    brak klucza API (żaden nie jest zapisany albo baza kluczy jest zablokowana, nie odpowiada lub
+       nie działa) lub klucz został odrzucony
+  130  przerwano (Ctrl+C, SIGTERM lub SIGHUP); gdy żądanie transferu zostało już wysłane, pierwsze
+       zatrzymanie czeka na jego link, który zostaje wtedy wypisany (kod 0)
+</translation>
     </message>
 </context>
 <context>

@@ -32,43 +32,6 @@
         <translation>Nenhuma chave de API: digite-a uma vez na janela do Quillane ou defina QUILLANE_API_KEY.</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>O link vai para a saída padrão e o progresso para a saída de erro padrão (só em um terminal, exceto
-com --quiet).
-
-A chave de API vem da variável de ambiente QUILLANE_API_KEY quando ela está definida e não vazia; senão,
-da entrada do chaveiro mantida pela janela do Quillane. Nenhuma opção recebe a chave.
-
-Códigos de saída:
-  0    enviado
-  1    o serviço ou a conexão falhou
-  2    uso: uma opção desconhecida, nenhum arquivo informado, um número de dias que não é inteiro, um
-       endereço de servidor inválido, uma senha pedida que está vazia, não é UTF-8 ou passa de 64 KiB
-  3    um arquivo não pôde ser lido, não era um arquivo comum ou foi alterado durante o envio; ou todos os
-       arquivos estavam vazios (“Nenhum arquivo para enviar.”)
-  4    nenhuma chave de API (nenhuma guardada, ou o chaveiro bloqueado, sem resposta ou não em execução),
-       ou a chave foi recusada
-  130  interrompido (Ctrl+C, SIGTERM ou SIGHUP); depois que a solicitação de transferência sai, uma
-       primeira parada espera pelo link, que então é exibido (saída 0)
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>O endereço do servidor não é um endereço web válido: adicione https:// (https://%1).</translation>
     </message>
@@ -231,6 +194,45 @@ Opções:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from precisa de um arquivo (- para a entrada padrão).</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>O link vai para a saída padrão e o progresso para a saída de erro padrão: em um terminal, uma linha
+redesenhada no lugar; nos demais casos (arquivo, pipe, TERM=dumb), uma linha por arquivo e etapa; nada com
+--quiet.
+
+A chave de API vem da variável de ambiente QUILLANE_API_KEY quando ela está definida e não vazia; senão,
+da entrada do chaveiro mantida pela janela do Quillane. Nenhuma opção recebe a chave.
+
+Códigos de saída:
+  0    enviado
+  1    o serviço ou a conexão falhou
+  2    uso: uma opção desconhecida, nenhum arquivo informado, um número de dias que não é inteiro, um
+       endereço de servidor inválido, uma senha pedida que está vazia, não é UTF-8 ou passa de 64 KiB
+  3    um arquivo não pôde ser lido, não era um arquivo comum ou foi alterado durante o envio; ou todos os
+       arquivos estavam vazios (“Nenhum arquivo para enviar.”)
+  4    nenhuma chave de API (nenhuma guardada, ou o chaveiro bloqueado, sem resposta ou não em execução),
+       ou a chave foi recusada
+  130  interrompido (Ctrl+C, SIGTERM ou SIGHUP); depois que a solicitação de transferência sai, uma
+       primeira parada espera pelo link, que então é exibido (saída 0)
+</translation>
     </message>
 </context>
 <context>

@@ -32,41 +32,6 @@
         <translation>没有 API 密钥：请在 Quillane 窗口中输入一次，或设置 QUILLANE_API_KEY。</translation>
     </message>
     <message>
-        <source>The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
-
-The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
-keychain entry that the Quillane window keeps. No option takes the key.
-
-Exit codes:
-  0    sent
-  1    the service or the connection failed
-  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
-       a password asked for that is empty, not UTF-8 or over 64 KiB
-  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
-       was empty (&quot;No files to send.&quot;)
-  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
-  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
-       for its link, which is then printed (exit 0)
-</source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
-        <translation>链接输出到标准输出，进度输出到标准错误（仅限终端，除非使用 --quiet）。
-
-如果设置了环境变量 QUILLANE_API_KEY 且不为空，则从中获取 API 密钥；否则从 Quillane
-窗口保存的密钥环条目中获取。没有任何选项接受密钥。
-
-退出码:
-  0    已发送
-  1    服务或连接失败
-  2    用法错误：未知选项、未指定文件、天数不是整数、服务器地址无效、要求输入的密码为空、
-       不是 UTF-8 或超过 64 KiB
-  3    文件无法读取、不是常规文件，或在发送过程中被更改；或所有文件均为空
-       （“没有要发送的文件。”）
-  4    没有 API 密钥（未保存，或密钥环已锁定、无响应或未运行），或密钥被拒绝
-  130  已中断（Ctrl+C、SIGTERM 或 SIGHUP）；传输请求发出后，第一次停止会等待其链接，
-       链接随后会被输出（退出码 0）
-</translation>
-    </message>
-    <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
         <translation>服务器地址不是有效的网址：请在前面加上 https://（https://%1）。</translation>
     </message>
@@ -229,6 +194,43 @@ Options:
     <message>
         <source>--files0-from needs a file (- for standard input).</source>
         <translation>--files0-from 需要一个文件（- 表示标准输入）。</translation>
+    </message>
+    <message>
+        <source>The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
+
+The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
+keychain entry that the Quillane window keeps. No option takes the key.
+
+Exit codes:
+  0    sent
+  1    the service or the connection failed
+  2    usage: an unknown option, no file given, a days value that is not a whole number, a bad server address,
+       a password asked for that is empty, not UTF-8 or over 64 KiB
+  3    a file could not be read, was not a regular file, or changed while it was being sent; or every file
+       was empty (&quot;No files to send.&quot;)
+  4    no API key (none stored, or the keychain locked, not answering or not running), or the key was refused
+  130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
+       for its link, which is then printed (exit 0)
+</source>
+        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <translation>链接输出到标准输出，进度输出到标准错误：在终端上为原地刷新的一行；其他情况（文件、管道、TERM=dumb）
+每个文件和阶段各一行；使用 --quiet 时不输出。
+
+如果设置了环境变量 QUILLANE_API_KEY 且不为空，则从中获取 API 密钥；否则从 Quillane
+窗口保存的密钥环条目中获取。没有任何选项接受密钥。
+
+退出码:
+  0    已发送
+  1    服务或连接失败
+  2    用法错误：未知选项、未指定文件、天数不是整数、服务器地址无效、要求输入的密码为空、
+       不是 UTF-8 或超过 64 KiB
+  3    文件无法读取、不是常规文件，或在发送过程中被更改；或所有文件均为空
+       （“没有要发送的文件。”）
+  4    没有 API 密钥（未保存，或密钥环已锁定、无响应或未运行），或密钥被拒绝
+  130  已中断（Ctrl+C、SIGTERM 或 SIGHUP）；传输请求发出后，第一次停止会等待其链接，
+       链接随后会被输出（退出码 0）
+</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,8 @@ QString noKeySentence(KeyProblem problem)
 //: Chinese or Japanese character takes two), the exit codes in their column and the final line break.
 const char* const helpFooter = QT_TRANSLATE_NOOP(
     "Command",
-    R"(The link goes to standard output, progress to standard error (only on a terminal, unless --quiet).
+    R"(The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
+a plain line per file and phase elsewhere (a file, a pipe, TERM=dumb), none with --quiet.
 
 The API key comes from the environment variable QUILLANE_API_KEY when it is set and not empty, else from the
 keychain entry that the Quillane window keeps. No option takes the key.

@@ -21,6 +21,8 @@ constexpr int formMargin = 16;
 // Above a focused field its caption, which should come into view with it.
 constexpr int captionRoom = 24;
 constexpr int edgeRoom = 8;
+// Beside a focused control: the days caption runs this far past its field.
+constexpr int sideRoom = 12;
 // Smaller than this the window would be of no use; the window manager may cut it then.
 constexpr int smallestSide = 120;
 constexpr int wheelStep = 40;
@@ -125,6 +127,9 @@ void ScreenFit::fit()
     // Where the form fits and always did, the controls are left exactly as they were placed.
     if (scrolled || scrolls())
         arrange();
+    // Less room may have left the focused control out of view.
+    if (QWidget* focused = m_window.focusWidget(); scrolls() && focused && focused != &m_window)
+        ensureVisible(focused);
 
     // A window that was shown stays within the area, as it was placed there.
     if (resized && m_window.isVisible()) {
@@ -194,7 +199,7 @@ void ScreenFit::ensureVisible(const QWidget* widget)
         return offset;
     };
     m_offset.setY(into(m_offset.y(), inContent.top(), inContent.bottom() + 1, captionRoom, edgeRoom, view.height()));
-    m_offset.setX(into(m_offset.x(), inContent.left(), inContent.right() + 1, edgeRoom, edgeRoom, view.width()));
+    m_offset.setX(into(m_offset.x(), inContent.left(), inContent.right() + 1, sideRoom, sideRoom, view.width()));
     arrange();
 }
 

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -91,12 +92,17 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     const QRect frame = window()->frameGeometry();
     const QRect content = window()->geometry();
     EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << describe(frame) << " on " << describe(area);
-    // The designed size where the area is as tall as the content; where it is shorter, the window keeps
-    // within it, frame and all, and scrolls (below).
+    // The designed size where the area is as tall as the content; where it is shorter, the window takes the
+    // area's height, frame and all, once the frame is known, and scrolls (below).
     if (area.height() >= Look::contentHeight) {
         EXPECT_EQ(content.size(), QSize(Look::contentWidth, Look::contentHeight));
     } else {
-        EXPECT_TRUE(waitFor([&] { return area.contains(window()->frameGeometry()); }, 5000))
+        EXPECT_TRUE(waitFor(
+            [&] {
+                const QRect fitted = window()->frameGeometry();
+                return area.contains(fitted) && fitted.height() == area.height();
+            },
+            5000))
             << "frame at " << describe(window()->frameGeometry()) << " on " << describe(area);
     }
     // Centred across where it fits; on a narrower screen its left edge stays on it, as the top does.
@@ -396,8 +402,15 @@ std::vector<QRect> framesOf(const QWidget* window)
     return frames;
 }
 
-// The wheel scrolls from the header down to Copy where the window scrolls, and moves nothing where it
-// does not.
+// Every control on a list, in view up and down.
+bool allInView(const std::vector<QWidget*>& controls)
+{
+    return std::all_of(controls.begin(), controls.end(),
+                       [](const QWidget* control) { return outOfView(control, Qt::Vertical).empty(); });
+}
+
+// Where the form is not in view from the header down to Copy, the wheel scrolls to either end; where it
+// is, the wheel moves nothing.
 TEST_F(DesktopTest, TheWheelReachesTheTopAndTheBottomAndMovesNothingThatFits)
 {
     ASSERT_TRUE(shownAndActive(*m_controller));
@@ -406,19 +419,23 @@ TEST_F(DesktopTest, TheWheelReachesTheTopAndTheBottomAndMovesNothingThatFits)
     m_controller->resultField()->show();
     m_controller->copyButton()->show();
     const std::vector<QRect> before = framesOf(window());
-    const bool scrolls = !window()->findChildren<QScrollBar*>().isEmpty();
+    const std::vector<QWidget*> top = {window()->findChild<QWidget*>(QStringLiteral("header")),
+                                       m_controller->keyField()};
+    const std::vector<QWidget*> bottom = {m_controller->resultField(), m_controller->copyButton()};
 
-    turnWheel(window(), 30);
-    if (!scrolls) {
+    if (allInView(top) && allInView(bottom)) {
+        turnWheel(window(), 30);
+        turnWheel(window(), -30);
         EXPECT_EQ(framesOf(window()), before);
         return;
     }
-    // The wheel scrolls up and down; sideways, what was scrolled to stays.
-    for (const char* name : {"header", "keyCaption", "keyField"})
-        EXPECT_EQ(outOfView(window()->findChild<QWidget*>(QLatin1String(name)), Qt::Vertical), "");
+    // Sideways, what was scrolled to stays.
+    turnWheel(window(), 30);
+    for (const QWidget* control : top)
+        EXPECT_EQ(outOfView(control, Qt::Vertical), "");
     turnWheel(window(), -30);
-    EXPECT_EQ(outOfView(m_controller->resultField(), Qt::Vertical), "");
-    EXPECT_EQ(outOfView(m_controller->copyButton(), Qt::Vertical), "");
+    for (const QWidget* control : bottom)
+        EXPECT_EQ(outOfView(control, Qt::Vertical), "");
 }
 
 // A window of the desktop's own along the top of the screen, such as a top bar, that keeps the room it

@@ -236,6 +236,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::Show && scrolls()) {
         ensureVisible(static_cast<QWidget*>(watched));
+        // Not at the cost of the control being typed into, where both do not fit.
+        if (QWidget* focused = m_window.focusWidget(); focused && focused != &m_window)
+            ensureVisible(focused);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -382,6 +382,60 @@ TEST_F(DesktopTest, AfterASendTheLinkIsInViewAndTabReachesEveryControl)
     expectEveryControlInViewWhenTabbedTo(window());
 }
 
+std::vector<QRect> framesOf(const QWidget* window)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        frames.push_back(child->geometry());
+    return frames;
+}
+
+// The link comes into view when it is shown, but not at the cost of the field being typed into.
+TEST_F(DesktopTest, ALinkShownWhileTheKeyIsTypedLeavesTheKeyFieldInView)
+{
+    ASSERT_TRUE(shownAndActive(*m_controller));
+    ASSERT_TRUE(settled(window()));
+    m_controller->keyField()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(m_controller->keyField(), QStringLiteral("qk_"));
+    m_controller->resultField()->setText(QString::fromStdString(exampleLink));
+    m_controller->resultField()->show();
+    m_controller->copyButton()->show();
+    EXPECT_EQ(outOfView(m_controller->keyField()), "");
+    EXPECT_EQ(QApplication::focusWidget(), m_controller->keyField());
+}
+
+// In a right-to-left language the window scrolls as a scroll area would there: the bar on the left,
+// the content beside it, and Tab still brings every control into view.
+TEST(DesktopRightToLeft, TheBarStandsLeftOfTheContentAndTabReachesEveryControl)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < Look::contentWidth)
+        GTEST_SKIP() << "narrower than the form: sideways, the window starts at the form's left end";
+    MemorySettings settings;
+    MainWindowController controller(settings);
+    QWidget* window = controller.window();
+    ASSERT_TRUE(shownAndActive(controller));
+    ASSERT_TRUE(settled(window));
+    controller.resultField()->setText(QString::fromStdString(exampleLink));
+    controller.resultField()->show();
+    controller.copyButton()->show();
+    const QScrollBar* bar = nullptr;
+    for (const QScrollBar* candidate : window->findChildren<QScrollBar*>()) {
+        if (candidate->orientation() == Qt::Vertical)
+            bar = candidate;
+    }
+    if (!bar) {
+        EXPECT_EQ(framesOf(window).front(), QRect(560 - 18 - 400, 12, 400, 28)) << "the header, as designed";
+        return;
+    }
+    EXPECT_EQ(bar->geometry().left(), 0);
+    // The content starts right of the bar: the header's right edge stays 18 pixels short of the window's.
+    const QWidget* header = window->findChild<QWidget*>(QStringLiteral("header"));
+    EXPECT_EQ(window->width() - header->geometry().right() - 1, 18);
+    expectEveryControlInViewWhenTabbedTo(window);
+}
+
 // Turns the wheel over the window's middle by notches (positive: up), as the window system reports it:
 // to the control under the pointer first, and on to the window where the control does not take it.
 void turnWheel(QWidget* window, int notches)
@@ -394,13 +448,6 @@ void turnWheel(QWidget* window, int notches)
     }
 }
 
-std::vector<QRect> framesOf(const QWidget* window)
-{
-    std::vector<QRect> frames;
-    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        frames.push_back(child->geometry());
-    return frames;
-}
 
 // Every control on a list, in view up and down.
 bool allInView(const std::vector<QWidget*>& controls)

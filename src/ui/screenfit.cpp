@@ -20,12 +20,14 @@ constexpr int titleBarGuess = 30;
 constexpr int formMargin = 16;
 // Above a focused field its caption, which should come into view with it.
 constexpr int captionRoom = 24;
+// Below a focused control.
 constexpr int edgeRoom = 8;
 // Beside a focused control: the days caption runs this far past its field.
 constexpr int sideRoom = 12;
 // Smaller than this the window would be of no use; the window manager may cut it then.
 constexpr int smallestSide = 120;
-constexpr int wheelStep = 40;
+// What an arrow of a scroll bar moves the content by; a wheel's notch moves it by three of these.
+constexpr int scrollStep = 20;
 
 } // namespace
 
@@ -93,7 +95,7 @@ void ScreenFit::fit()
                                                              : QStringLiteral("horizontalScrollBar"));
         // Tab goes through the form alone, as it does where nothing scrolls.
         scrollBar->setFocusPolicy(Qt::NoFocus);
-        scrollBar->setSingleStep(wheelStep / 2);
+        scrollBar->setSingleStep(scrollStep);
         connect(scrollBar, &QScrollBar::valueChanged, this, [this, orientation](int value) {
             if (m_busy)
                 return;

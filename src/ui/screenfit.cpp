@@ -65,10 +65,10 @@ void ScreenFit::watchScreen(QScreen* screen)
     disconnect(m_areaWatch);
     m_screen = screen;
     if (screen)
-        m_areaWatch = connect(screen, &QScreen::availableGeometryChanged, this, &ScreenFit::fit);
+        m_areaWatch = connect(screen, &QScreen::availableGeometryChanged, this, [this] { refit(Move::ifOutside); });
 }
 
-void ScreenFit::fit()
+void ScreenFit::refit(Move move)
 {
     QScreen* screen = m_window.screen();
     if (!screen || m_busy)
@@ -134,7 +134,7 @@ void ScreenFit::fit()
         ensureVisible(focused);
 
     // A window that was shown stays within the area, as it was placed there.
-    if (resized && m_window.isVisible()) {
+    if ((resized || move == Move::ifOutside) && m_window.isVisible()) {
         const QSize frameSize = size.grownBy(m_frame);
         QPoint corner = m_window.frameGeometry().topLeft();
         corner.setX(std::max(std::min(corner.x(), area.right() + 1 - frameSize.width()), area.left()));
@@ -218,6 +218,7 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event)
             // The window exists on the screen from now on: follow it to another one.
             if (!m_watchingWindow && m_window.windowHandle()) {
                 m_watchingWindow = true;
+                // Moved there by the user, perhaps still being dragged: it is not moved back unless resized.
                 connect(m_window.windowHandle(), &QWindow::screenChanged, this, &ScreenFit::fit);
             }
             [[fallthrough]];

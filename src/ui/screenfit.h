@@ -31,7 +31,7 @@ public:
     explicit ScreenFit(QWidget& window);
 
     // Fits the window to its screen as it now is.
-    void fit();
+    void fit() { refit(Move::ifResized); }
     // Scrolls control into view whenever it is shown.
     void revealWhenShown(QWidget* control);
     // Whether the content scrolls.
@@ -41,6 +41,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // When a shown window is moved back within the area: only once it has been resized, or also when the
+    // area has changed under it (a panel that comes may cover its title bar).
+    enum class Move { ifResized, ifOutside };
+    void refit(Move move);
     QMargins frameMargins() const;
     void watchScreen(QScreen* screen);
     int barExtent() const;

@@ -532,7 +532,9 @@ private:
 };
 
 // A panel that comes while the window is up and leaves it too little room makes it scroll, with every
-// control within reach; once the panel has gone, the window is as designed again.
+// control within reach; once the panel has gone, the window is as designed again. A panel of a top bar's
+// height (34 pixels, about a desktop's) leaves the title bar clear and every control within reach, as a
+// top bar at 125 % on a 1366x768 screen does.
 TEST_F(DesktopTest, FollowsTheRoomAPanelTakesAndGivesBack)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -544,20 +546,35 @@ TEST_F(DesktopTest, FollowsTheRoomAPanelTakesAndGivesBack)
     m_controller->copyButton()->show();
     const QSize sizeBefore = window()->size();
     const std::vector<QRect> framesBefore = framesOf(window());
-    {
-        // Half the screen, in the screen's own pixels.
-        const Panel panel(qRound(fullArea.height() * screen->devicePixelRatio() / 2));
-        ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() != fullArea; }, 10000))
-            << "the window manager kept the whole screen for windows";
-        EXPECT_TRUE(waitFor([&] { return screen->availableGeometry().contains(window()->frameGeometry()); }, 10000))
-            << "frame at " << describe(window()->frameGeometry()) << " on " << describe(screen->availableGeometry());
-        expectEveryControlInViewWhenTabbedTo(window());
-    }
-    ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() == fullArea; }, 10000));
-    EXPECT_TRUE(waitFor([&] { return window()->size() == sizeBefore; }, 10000)) << describe(window()->geometry());
-    if (sizeBefore == QSize(Look::contentWidth, Look::contentHeight)) {
-        EXPECT_EQ(framesOf(window()), framesBefore);
-        EXPECT_TRUE(window()->findChildren<QScrollBar*>().isEmpty());
+    const struct {
+        const char* name;
+        int height; // in the screen's own pixels
+    } panels[] = {
+        {"a top bar", qRound(34 * screen->devicePixelRatio())},
+        {"half the screen", qRound(fullArea.height() * screen->devicePixelRatio() / 2)},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        {
+            const Panel panel(p.height);
+            ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() != fullArea; }, 10000))
+                << "the window manager kept the whole screen for windows";
+            const QRect area = screen->availableGeometry();
+            EXPECT_TRUE(waitFor([&] { return area.contains(window()->frameGeometry().topLeft()); }, 10000))
+                << "the title bar is under the panel: frame at " << describe(window()->frameGeometry()) << " on "
+                << describe(area);
+            if (area.height() < Look::contentHeight) {
+                EXPECT_TRUE(waitFor([&] { return area.contains(window()->frameGeometry()); }, 10000))
+                    << "frame at " << describe(window()->frameGeometry()) << " on " << describe(area);
+            }
+            expectEveryControlInViewWhenTabbedTo(window());
+        }
+        ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() == fullArea; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return window()->size() == sizeBefore; }, 10000)) << describe(window()->geometry());
+        if (sizeBefore == QSize(Look::contentWidth, Look::contentHeight)) {
+            EXPECT_EQ(framesOf(window()), framesBefore);
+            EXPECT_TRUE(window()->findChildren<QScrollBar*>().isEmpty());
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/formrules.h"
 #include "ui/look.h"
+#include "ui/screenfit.h"
 #include "ui/windowaccessibility.h"
 
 #include <QGuiApplication>
@@ -137,7 +138,7 @@ constexpr int titleBarAllowance = 48;
 
 // Centred on the screen's available area. On a screen too small for it (a laptop at 150 %), its
 // top-left corner, title bar included, stays inside that area, so the window can still be moved; the
-// size stays as it is.
+// size stays as ScreenFit left it.
 void placeOnScreen(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -174,8 +175,8 @@ MainWindowLayout::MainWindowLayout()
 #endif
     window->setWindowTitle(Window::tr("Quillane — secure send"));
     window->setWindowIcon(applicationIcon());
+    // The controls are placed for this size; ScreenFit shrinks the window afterwards where it must.
     window->setFixedSize(Look::contentWidth, Look::contentHeight);
-    placeOnScreen(*window);
 
     QWidget* content = window.get();
 
@@ -266,6 +267,13 @@ MainWindowLayout::MainWindowLayout()
     QWidget::setTabOrder(daysField, sendButton);
     QWidget::setTabOrder(sendButton, resultField);
     QWidget::setTabOrder(resultField, copyButton);
+
+    screenFit = new ScreenFit(*window);
+    // The link is what a send is for: where the content scrolls, it comes into view when it is shown.
+    screenFit->revealWhenShown(resultField);
+    screenFit->revealWhenShown(copyButton);
+    screenFit->fit();
+    placeOnScreen(*window);
 }
 
 MainWindowLayout::~MainWindowLayout() = default;

@@ -13,6 +13,7 @@ namespace quillane {
 
 class DropView;
 class ElidedLabel;
+class ScreenFit;
 
 // The window and its controls, built in code at their designed places: the frames, texts, fonts and
 // colours, the tab order and the accessible names. What the controls do is the controller's.
@@ -22,7 +23,7 @@ struct MainWindowLayout {
     ~MainWindowLayout();
     Q_DISABLE_COPY_MOVE(MainWindowLayout)
 
-    // Centred on the screen, not yet shown; it owns every control below.
+    // Centred on the screen, not yet shown, and fitted to it; it owns every control below.
     std::unique_ptr<QWidget> window;
     QLineEdit* keyField = nullptr;
     QLineEdit* serverField = nullptr;
@@ -36,6 +37,8 @@ struct MainWindowLayout {
     ElidedLabel* statusLabel = nullptr;
     QLineEdit* resultField = nullptr;
     QPushButton* copyButton = nullptr;
+    // Scrolls the content where the screen has too little room for the window; owned by the window.
+    ScreenFit* screenFit = nullptr;
 };
 
 } // namespace quillane

@@ -2,7 +2,10 @@
 // only a real window manager shows. Each screen of tests/ui/CMakeLists.txt runs all of them.
 #include "memorysettings.h"
 #include "sendfixture.h"
+#include "support/loopbackserver.h"
+#include "support/tempdir.h"
 #include "ui/dropview.h"
+#include "ui/elidedlabel.h"
 #include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
 
@@ -13,20 +16,28 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <qpa/qwindowsysteminterface.h>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace quillane {
 namespace {
@@ -81,7 +92,19 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     const QRect frame = window()->frameGeometry();
     const QRect content = window()->geometry();
     EXPECT_TRUE(area.contains(frame.topLeft())) << "frame at " << describe(frame) << " on " << describe(area);
-    EXPECT_EQ(content.size(), QSize(Look::contentWidth, Look::contentHeight));
+    // The designed size where the area is as tall as the content; where it is shorter, the window takes the
+    // area's height, frame and all, once the frame is known, and scrolls (below).
+    if (area.height() >= Look::contentHeight) {
+        EXPECT_EQ(content.size(), QSize(Look::contentWidth, Look::contentHeight));
+    } else {
+        EXPECT_TRUE(waitFor(
+            [&] {
+                const QRect fitted = window()->frameGeometry();
+                return area.contains(fitted) && fitted.height() == area.height();
+            },
+            5000))
+            << "frame at " << describe(window()->frameGeometry()) << " on " << describe(area);
+    }
     // Centred across where it fits; on a narrower screen its left edge stays on it, as the top does.
     if (area.width() >= frame.width()) {
         EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 2) << describe(frame);
@@ -248,6 +271,311 @@ TEST_F(DesktopTest, AScreenReaderMeetsAFrameAndAReadOnlyLinkField)
     const std::optional<Seen> key = find(objects, QStringLiteral("text"), QStringLiteral("Your Quillane API key"));
     ASSERT_TRUE(key);
     EXPECT_TRUE(key->states.count(editableState));
+}
+
+// Screens too small for the window, at every scale from 1.0 to 2.0: whatever does not fit scrolls,
+// and nothing is out of reach.
+
+// Why the user cannot see the whole control: off the screen's available area, outside the window, or
+// under one of the window's scroll bars. Empty when it can be seen. A control wider than what the window
+// shows of the content (on a screen narrower than the form) need only fill that width. Only the
+// directions asked for are checked.
+std::string outOfView(const QWidget* control, Qt::Orientations directions = Qt::Horizontal | Qt::Vertical)
+{
+    const QWidget* window = control->window();
+    const QRect rect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QRect view = window->geometry() & window->screen()->availableGeometry();
+    for (const QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        if (bar->orientation() == Qt::Horizontal)
+            view.setBottom(std::min(view.bottom(), barRect.top() - 1));
+        else if (barRect.left() > view.center().x())
+            view.setRight(std::min(view.right(), barRect.left() - 1));
+        else
+            view.setLeft(std::max(view.left(), barRect.right() + 1));
+    }
+    const std::string where = control->objectName().toStdString() + " at " + describe(rect);
+    if (!control->isVisible())
+        return where + " is hidden";
+    // Wider than the view: it starts within the view, no further in than a form's margin, and fills the rest.
+    const bool sideways = rect.width() > view.width()
+                              ? rect.left() >= view.left() && rect.left() <= view.left() + 16 && rect.right() >= view.right()
+                              : rect.left() >= view.left() && rect.right() <= view.right();
+    const bool upright = rect.top() >= view.top() && rect.bottom() <= view.bottom();
+    if ((directions.testFlag(Qt::Horizontal) && !sideways) || (directions.testFlag(Qt::Vertical) && !upright))
+        return where + " is out of what the window shows on the screen's area, " + describe(view);
+    return {};
+}
+
+// Once the window manager has framed the window and the window has fitted itself to the frame: at its
+// designed size, or wholly within the area.
+bool settled(const QWidget* window)
+{
+    return waitFor(
+        [&] {
+            return framed(window) && (window->size() == QSize(Look::contentWidth, Look::contentHeight) ||
+                                      window->screen()->availableGeometry().contains(window->frameGeometry()));
+        },
+        10000);
+}
+
+// The focusable controls in tab order, each with the caption that names it, if any.
+struct Stop {
+    const char* control;
+    const char* caption;
+};
+constexpr Stop tabStops[] = {
+    {"keyField", "keyCaption"},
+    {"serverField", "serverCaption"},
+    {"drop", nullptr},
+    {"recipientsField", "recipientsCaption"},
+    {"passwordField", "passwordCaption"},
+    {"daysField", "daysCaption"},
+    {"sendButton", nullptr},
+    {"resultField", nullptr},
+    {"copyButton", nullptr},
+};
+
+// Focuses the key field and tabs through the whole form: each control, and its caption, comes into view
+// as it takes the focus.
+void expectEveryControlInViewWhenTabbedTo(QWidget* window)
+{
+    window->findChild<QWidget*>(QStringLiteral("keyField"))->setFocus(Qt::TabFocusReason);
+    for (const Stop& stop : tabStops) {
+        SCOPED_TRACE(stop.control);
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_EQ(focused->objectName(), QLatin1String(stop.control));
+        EXPECT_EQ(outOfView(focused), "");
+        if (stop.caption) {
+            EXPECT_EQ(outOfView(window->findChild<QWidget*>(QLatin1String(stop.caption))), "");
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+// After a real send (to a scripted service), the link and Copy are in view without scrolling, and Tab
+// brings every other control into view.
+TEST_F(DesktopTest, AfterASendTheLinkIsInViewAndTabReachesEveryControl)
+{
+    ASSERT_TRUE(shownAndActive(*m_controller));
+    ASSERT_TRUE(settled(window())) << "frame at " << describe(window()->frameGeometry());
+    LoopbackServer service([](const RecordedRequest& request) { return answerAsTheService(request); });
+    const TempDir files;
+    m_controller->keyField()->setText(QStringLiteral("qk_live_1"));
+    m_controller->serverField()->setText(QString::fromStdString(service.baseUrl()));
+    m_controller->setPending({QString::fromStdString(files.write("a.txt", "alpha"))});
+    m_controller->sendButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_controller->sendButton(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return m_controller->resultField()->isVisible() && !m_controller->isRunning(); }))
+        << m_controller->statusLabel()->text().toStdString();
+    EXPECT_EQ(m_controller->resultField()->text().toStdString(), exampleLink);
+
+    // Up and down: on a screen narrower than the form, the send button, which has the focus back, and Copy
+    // cannot both be in view side by side.
+    EXPECT_EQ(outOfView(m_controller->resultField(), Qt::Vertical), "");
+    EXPECT_EQ(outOfView(m_controller->copyButton(), Qt::Vertical), "");
+    EXPECT_EQ(outOfView(m_controller->statusLabel(), Qt::Vertical), "") << "what the link is";
+    EXPECT_EQ(outOfView(m_controller->sendButton(), Qt::Vertical), "") << "the focus came back to it";
+    expectEveryControlInViewWhenTabbedTo(window());
+}
+
+std::vector<QRect> framesOf(const QWidget* window)
+{
+    std::vector<QRect> frames;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        frames.push_back(child->geometry());
+    return frames;
+}
+
+// The link comes into view when it is shown, but not at the cost of the field being typed into.
+TEST_F(DesktopTest, ALinkShownWhileTheKeyIsTypedLeavesTheKeyFieldInView)
+{
+    ASSERT_TRUE(shownAndActive(*m_controller));
+    ASSERT_TRUE(settled(window()));
+    m_controller->keyField()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(m_controller->keyField(), QStringLiteral("qk_"));
+    m_controller->resultField()->setText(QString::fromStdString(exampleLink));
+    m_controller->resultField()->show();
+    m_controller->copyButton()->show();
+    EXPECT_EQ(outOfView(m_controller->keyField()), "");
+    EXPECT_EQ(QApplication::focusWidget(), m_controller->keyField());
+}
+
+// In a right-to-left language the window scrolls as a scroll area would there: the bar on the left,
+// the content beside it, and Tab still brings every control into view.
+TEST(DesktopRightToLeft, TheBarStandsLeftOfTheContentAndTabReachesEveryControl)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::shared_ptr<void> restore(nullptr, [](void*) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    if (QGuiApplication::primaryScreen()->availableGeometry().width() < Look::contentWidth)
+        GTEST_SKIP() << "narrower than the form: sideways, the window starts at the form's left end";
+    MemorySettings settings;
+    MainWindowController controller(settings);
+    QWidget* window = controller.window();
+    ASSERT_TRUE(shownAndActive(controller));
+    ASSERT_TRUE(settled(window));
+    controller.resultField()->setText(QString::fromStdString(exampleLink));
+    controller.resultField()->show();
+    controller.copyButton()->show();
+    const QScrollBar* bar = nullptr;
+    for (const QScrollBar* candidate : window->findChildren<QScrollBar*>()) {
+        if (candidate->orientation() == Qt::Vertical)
+            bar = candidate;
+    }
+    if (!bar) {
+        EXPECT_EQ(framesOf(window).front(), QRect(560 - 18 - 400, 12, 400, 28)) << "the header, as designed";
+        return;
+    }
+    EXPECT_EQ(bar->geometry().left(), 0);
+    // The content starts right of the bar: the header's right edge stays 18 pixels short of the window's.
+    const QWidget* header = window->findChild<QWidget*>(QStringLiteral("header"));
+    EXPECT_EQ(window->width() - header->geometry().right() - 1, 18);
+    expectEveryControlInViewWhenTabbedTo(window);
+}
+
+// Turns the wheel over the window's middle by notches (positive: up), as the window system reports it:
+// to the control under the pointer first, and on to the window where the control does not take it.
+void turnWheel(QWidget* window, int notches)
+{
+    const QPointF inside(window->width() / 2.0, window->height() / 2.0);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWindowSystemInterface::handleWheelEvent(window->windowHandle(), inside, window->mapToGlobal(inside),
+                                                 QPoint(), QPoint(0, notches > 0 ? 120 : -120));
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+}
+
+
+// Every control on a list, in view up and down.
+bool allInView(const std::vector<QWidget*>& controls)
+{
+    return std::all_of(controls.begin(), controls.end(),
+                       [](const QWidget* control) { return outOfView(control, Qt::Vertical).empty(); });
+}
+
+// Where the form is not in view from the header down to Copy, the wheel scrolls to either end; where it
+// is, the wheel moves nothing.
+TEST_F(DesktopTest, TheWheelReachesTheTopAndTheBottomAndMovesNothingThatFits)
+{
+    ASSERT_TRUE(shownAndActive(*m_controller));
+    ASSERT_TRUE(settled(window()));
+    m_controller->resultField()->setText(QString::fromStdString(exampleLink));
+    m_controller->resultField()->show();
+    m_controller->copyButton()->show();
+    const std::vector<QRect> before = framesOf(window());
+    const std::vector<QWidget*> top = {window()->findChild<QWidget*>(QStringLiteral("header")),
+                                       m_controller->keyField()};
+    const std::vector<QWidget*> bottom = {m_controller->resultField(), m_controller->copyButton()};
+
+    if (allInView(top) && allInView(bottom)) {
+        turnWheel(window(), 30);
+        turnWheel(window(), -30);
+        EXPECT_EQ(framesOf(window()), before);
+        return;
+    }
+    // Sideways, what was scrolled to stays.
+    turnWheel(window(), 30);
+    for (const QWidget* control : top)
+        EXPECT_EQ(outOfView(control, Qt::Vertical), "");
+    turnWheel(window(), -30);
+    for (const QWidget* control : bottom)
+        EXPECT_EQ(outOfView(control, Qt::Vertical), "");
+}
+
+// A window of the desktop's own along the top of the screen, such as a top bar, that keeps the room it
+// takes from other windows (a dock with a strut), for as long as it lives.
+class Panel {
+public:
+    explicit Panel(int height) : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen.root, 0, 0, screen.width_in_pixels,
+                          static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, 0,
+                          nullptr);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
+                            32, 1, &dock);
+        const uint32_t strut[12] = {0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0,
+                                    static_cast<uint32_t>(screen.width_in_pixels - 1), 0, 0};
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL,
+                            32, 4, strut);
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~Panel()
+    {
+        xcb_destroy_window(m_connection, m_window);
+        xcb_flush(m_connection);
+        xcb_disconnect(m_connection);
+    }
+    Panel(const Panel&) = delete;
+    Panel& operator=(const Panel&) = delete;
+
+private:
+    xcb_atom_t atom(const char* name)
+    {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window = 0;
+};
+
+// A panel that comes while the window is up and leaves it too little room makes it scroll, with every
+// control within reach; once the panel has gone, the window is as designed again. A panel of a top bar's
+// height (34 pixels, about a desktop's) leaves the title bar clear and every control within reach, as a
+// top bar at 125 % on a 1366x768 screen does.
+TEST_F(DesktopTest, FollowsTheRoomAPanelTakesAndGivesBack)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect fullArea = screen->availableGeometry();
+    ASSERT_TRUE(shownAndActive(*m_controller));
+    ASSERT_TRUE(settled(window()));
+    m_controller->resultField()->setText(QString::fromStdString(exampleLink));
+    m_controller->resultField()->show();
+    m_controller->copyButton()->show();
+    const QSize sizeBefore = window()->size();
+    const std::vector<QRect> framesBefore = framesOf(window());
+    const struct {
+        const char* name;
+        int height; // in the screen's own pixels
+    } panels[] = {
+        {"a top bar", qRound(34 * screen->devicePixelRatio())},
+        {"half the screen", qRound(fullArea.height() * screen->devicePixelRatio() / 2)},
+    };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        {
+            const Panel panel(p.height);
+            ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() != fullArea; }, 10000))
+                << "the window manager kept the whole screen for windows";
+            const QRect area = screen->availableGeometry();
+            EXPECT_TRUE(waitFor([&] { return area.contains(window()->frameGeometry().topLeft()); }, 10000))
+                << "the title bar is under the panel: frame at " << describe(window()->frameGeometry()) << " on "
+                << describe(area);
+            if (area.height() < Look::contentHeight) {
+                EXPECT_TRUE(waitFor([&] { return area.contains(window()->frameGeometry()); }, 10000))
+                    << "frame at " << describe(window()->frameGeometry()) << " on " << describe(area);
+            }
+            expectEveryControlInViewWhenTabbedTo(window());
+        }
+        ASSERT_TRUE(waitFor([&] { return screen->availableGeometry() == fullArea; }, 10000));
+        EXPECT_TRUE(waitFor([&] { return window()->size() == sizeBefore; }, 10000)) << describe(window()->geometry());
+        if (sizeBefore == QSize(Look::contentWidth, Look::contentHeight)) {
+            EXPECT_EQ(framesOf(window()), framesBefore);
+            EXPECT_TRUE(window()->findChildren<QScrollBar*>().isEmpty());
+        }
+    }
 }
 
 } // namespace

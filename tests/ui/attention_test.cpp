@@ -42,8 +42,8 @@ public:
         const xcb_setup_t* setup = xcb_get_setup(m_connection.get());
         // Qt sends them to structure-notify listeners, others to substructure-notify ones.
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(m_connection.get(), xcb_setup_roots_iterator(setup).data->root,
-                                     XCB_CW_EVENT_MASK, &mask);
+        xcb_change_window_attributes(m_connection.get(), xcb_setup_roots_iterator(setup).data->root, XCB_CW_EVENT_MASK,
+                                     &mask);
         // A round trip: once answered, the server listens for us, before the window asks anything.
         std::free(xcb_get_input_focus_reply(m_connection.get(), xcb_get_input_focus(m_connection.get()), nullptr));
     }

@@ -15,9 +15,9 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 #include <memory>
 #include <ostream>
+#include <qpa/qwindowsysteminterface.h>
 #include <string>
 #include <vector>
 
@@ -244,8 +244,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_window && event->type() == QEvent::WindowActivate)
-            seen.push_back(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN") ? qgetenv("XDG_ACTIVATION_TOKEN").toStdString()
-                                                                             : "(none)");
+            seen.push_back(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")
+                               ? qgetenv("XDG_ACTIVATION_TOKEN").toStdString()
+                               : "(none)");
         return false;
     }
 
@@ -295,18 +296,18 @@ TEST_P(NotificationTokens, TheServicesTokenGoesWithTheActivationOfTheWindowAndNo
 
 INSTANTIATE_TEST_SUITE_P(
     Show, NotificationTokens,
-    ::testing::Values(Tokens{"TheTokenSentForIt", {{0, QStringLiteral("token-for-ours")}}, {}, "token-for-ours"},
-                      Tokens{"NoToken", {}, {}, "(none)"},
-                      Tokens{"NotATokenSentForAnotherNotification", {{1, QStringLiteral("token-of-another")}}, {},
-                             "(none)"},
-                      Tokens{"TheLatestOfTwo",
-                             {{0, QStringLiteral("token-first")}, {0, QStringLiteral("token-second")}},
-                             {},
-                             "token-second"},
-                      Tokens{"NotOneThatCameWithAnotherAction",
-                             {{0, QStringLiteral("token-of-another-action")}},
-                             {QStringLiteral("other")},
-                             "(none)"}),
+    ::testing::Values(
+        Tokens{"TheTokenSentForIt", {{0, QStringLiteral("token-for-ours")}}, {}, "token-for-ours"},
+        Tokens{"NoToken", {}, {}, "(none)"},
+        Tokens{"NotATokenSentForAnotherNotification", {{1, QStringLiteral("token-of-another")}}, {}, "(none)"},
+        Tokens{"TheLatestOfTwo",
+               {{0, QStringLiteral("token-first")}, {0, QStringLiteral("token-second")}},
+               {},
+               "token-second"},
+        Tokens{"NotOneThatCameWithAnotherAction",
+               {{0, QStringLiteral("token-of-another-action")}},
+               {QStringLiteral("other")},
+               "(none)"}),
     [](const ::testing::TestParamInfo<Tokens>& row) { return std::string(row.param.name); });
 
 TEST_F(NotificationTest, WithoutANotificationServiceNothingHappens)

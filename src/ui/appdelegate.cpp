@@ -35,7 +35,8 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     protectProcessMemory();
     // Networking (libcurl) starts with the first send's client, not here: the window shows without it.
 
-    // Before Qt's platform plugin starts, which reads the launcher's token once.
+    // Before the application object: Qt's X11 plugin reads DESKTOP_STARTUP_ID as it starts, the Wayland one
+    // XDG_ACTIVATION_TOKEN when the window is first activated.
     adoptLauncherToken();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

@@ -256,10 +256,10 @@ def activate_on_the_display(folder, selection):
     """LaunchToken's process: the menu item for the selection (on standard input, each name ended by a NUL)
     activated on the display GNOME Files has opened, and the main loop run until the program started has
     said what it got."""
-    gi.require_version("Gdk", "4.0")
-    from gi.repository import Gdk
+    gi.require_version("Gtk", "4.0")
+    from gi.repository import Gtk
 
-    assert Gdk.Display.open(os.environ["DISPLAY"]) is not None, "no display"
+    Gtk.init()
     files = [SelectedFile(Gio.File.new_for_uri(item) if "://" in item else Gio.File.new_for_path(item))
              for item in selection]
     load_menu_provider().get_file_items(files)[0].activate()

@@ -49,8 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), libsecret-1-0, libqt6svg
 # platform, so the window runs natively in a Wayland session rather than through X11. Qt's own texts in the
 # user's language (the file chooser's, the buttons'), beside the app's, which are built in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | libkf5wallet-bin, qt6-wayland, qt6-translations-l10n")
-# What loads the GNOME Files menu extension; the other file managers read their files themselves.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus")
+# What loads the GNOME Files menu extension (the other file managers read their files themselves), and GDK's
+# bindings, through which it starts the window with the launch token that lets it come to the front.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "python3-nautilus, gir1.2-gtk-4.0")
 
 # Debian's own files, added to the staged tree just before it is packed (cmake/PackagingStage.cmake).
 set(CPACK_QUILLANE_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)

@@ -4,6 +4,7 @@
 #include "client/processprotection.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
+#include "ui/activation.h"
 #include "ui/appicon.h"
 #include "ui/clipboardkeeper.h"
 #include "ui/mainwindowcontroller.h"
@@ -36,6 +37,9 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     protectProcessMemory();
     // Networking (libcurl) starts with the first send's client, not here: the window shows without it.
 
+    // Before the application object: Qt's X11 plugin reads DESKTOP_STARTUP_ID as it starts, the Wayland one
+    // XDG_ACTIVATION_TOKEN when the window is first activated.
+    adoptLauncherToken();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     const ApplicationIconLoading icon;
@@ -49,6 +53,8 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, [&] {
         launched(delegate);
+        // The window has been shown and activated with the launcher's token: spent.
+        forgetLauncherToken();
         // For the windows to come (the file chooser, an alert); the main window has its own. Not sooner: it
         // would wait for the icon's drawing before the main window is even built.
         QApplication::setWindowIcon(applicationIcon());

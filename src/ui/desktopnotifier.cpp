@@ -10,6 +10,7 @@
 #include <QDBusPendingReply>
 #include <QStringList>
 #include <QVariantMap>
+#include <utility>
 
 namespace quillane {
 namespace {
@@ -48,6 +49,8 @@ void DesktopNotifier::notify(const QString& summary, const QString& body)
         // The notification's id tells ours apart.
         m_listening = bus.connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
                                   SLOT(onActionInvoked(uint, QString)));
+        bus.connect(QString(), path, interface, QStringLiteral("ActivationToken"), this,
+                    SLOT(onActivationToken(uint, QString)));
     }
     // A link or a server's message may hold "<" or "&": a service that reads markup must show them as text.
     callAsync<QStringList>(this, QStringLiteral("GetCapabilities"), {}, [this, summary, body](const QStringList& caps) {
@@ -74,8 +77,18 @@ void DesktopNotifier::show(const QString& summary, const QString& body, bool mar
 
 void DesktopNotifier::onActionInvoked(uint id, const QString& action)
 {
-    if (id != 0 && id == m_lastId && action == defaultAction)
-        emit activated();
+    if (id == 0 || id != m_lastId)
+        return;
+    // A token is good for the action it came with, whichever that was.
+    const QString token = std::exchange(m_token, QString());
+    if (action == defaultAction)
+        emit activated(token);
+}
+
+void DesktopNotifier::onActivationToken(uint id, const QString& token)
+{
+    if (id != 0 && id == m_lastId)
+        m_token = token;
 }
 
 } // namespace quillane

@@ -20,16 +20,21 @@ public:
 
 signals:
     // The user activated the last notification shown (clicked it, or chose its default action).
-    void activated();
+    // activationToken: what the service sent for it to raise a window with, empty when it sent none (only
+    // services of version 1.2 of the protocol do, just before).
+    void activated(const QString& activationToken);
 
 private slots:
     void onActionInvoked(uint id, const QString& action);
+    void onActivationToken(uint id, const QString& token);
 
 private:
     void show(const QString& summary, const QString& body, bool markup);
 
     bool m_listening = false;
     uint m_lastId = 0;
+    // The token sent for the last notification, until its next action.
+    QString m_token;
 };
 
 } // namespace quillane

@@ -5,6 +5,7 @@
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "settings/store.h"
+#include "ui/activation.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
@@ -137,9 +138,9 @@ MainWindowController::MainWindowController(SettingsStore& settings, const std::o
     // The chooser from anywhere in the window, as a click on the drop zone opens it.
     auto* open = new QShortcut(QKeySequence::Open, m_ui.window.get());
     connect(open, &QShortcut::activated, this, &MainWindowController::chooseFiles);
-    connect(&m_notifier, &DesktopNotifier::activated, this, [this] {
+    connect(&m_notifier, &DesktopNotifier::activated, this, [this](const QString& token) {
         m_ui.window->setWindowState(m_ui.window->windowState() & ~Qt::WindowMinimized);
-        showWindow();
+        activateWithToken(m_ui.window.get(), token, [this] { showWindow(); });
     });
     // Return anywhere in the window presses the send button, as a default button does in a dialog.
     m_ui.window->installEventFilter(this);

@@ -27,22 +27,26 @@ LABEL = "Send with Quillane"
 
 
 class RecordingProgram:
-    """quillane-share as a stub on PATH: it waits until it is let go, then writes its arguments."""
+    """quillane-share as a stub on PATH: it waits until it is let go, then writes its arguments and the launch
+    token it was given. Another process takes over one by its folder."""
 
-    def __init__(self):
-        self.folder = pathlib.Path(tempfile.mkdtemp())
+    def __init__(self, folder=None):
+        self.folder = pathlib.Path(folder or tempfile.mkdtemp())
         self.record = self.folder / "arguments"
         self.release = self.folder / "release"
         stub = self.folder / "bin" / "quillane-share"
+        self.path = f"{stub.parent}:{os.environ['PATH']}"
+        if folder:
+            return
         stub.parent.mkdir()
         stub.write_text(
             "#!/bin/sh\n"
             f"for _ in $(seq 200); do [ -e '{self.release}' ] && break; sleep 0.1; done\n"
             f"[ \"$1\" != --files0-from=- ] || cat > '{self.record}.input'\n"
+            f"printf '%s' \"${{DESKTOP_STARTUP_ID-(unset)}}\" > '{self.record}.token'\n"
             f"printf '%s\\0' \"$@\" > '{self.record}.part' && mv '{self.record}.part' '{self.record}'\n"
         )
         stub.chmod(0o755)
-        self.path = f"{stub.parent}:{os.environ['PATH']}"
 
     def started(self):
         """The arguments of the one start, once it has ended; None when there was none within 20 s. The main
@@ -60,6 +64,10 @@ class RecordingProgram:
         """What the one start read from its standard input when it was asked to, else None."""
         stdin = self.record.with_name(self.record.name + ".input")
         return stdin.read_bytes() if stdin.exists() else None
+
+    def launch_token(self):
+        """The DESKTOP_STARTUP_ID the one start was given, "(unset)" for none."""
+        return self.record.with_name(self.record.name + ".token").read_text()
 
     def remove(self):
         self.release.touch()
@@ -169,6 +177,15 @@ class NautilusExtension(Fixture):
         self.assertEqual(self.program.started(), ["--files0-from=-"])
         self.assertEqual(self.program.standard_input(), b"".join(p.encode() + b"\0" for p in paths))
 
+    def test_a_name_that_is_not_utf8_goes_through_the_pipe_as_its_bytes(self):
+        os.environ["PATH"] = self.program.path
+        provider = load_menu_provider()
+        name = bytes(self.folder) + b"/caf\xe9.txt"
+        item = provider.get_file_items([SelectedFile(Gio.File.new_for_path(os.fsdecode(name)))])[0]
+        item.activate()
+        self.assertEqual(self.program.started(), ["--files0-from=-"])
+        self.assertEqual(self.program.standard_input(), name + b"\0")
+
     def test_the_menu_item_speaks_the_desktops_language(self):
         provider = load_menu_provider()
         selection = [SelectedFile(Gio.File.new_for_path(str(self.report)))]
@@ -184,6 +201,69 @@ class NautilusExtension(Fixture):
             with self.subTest(language):
                 os.environ["LANGUAGE"] = language
                 self.assertEqual(provider.get_file_items(selection)[0].props.label, label)
+
+
+class LaunchToken(Fixture):
+    """On the desktop GNOME Files runs on, the program started gets the token that lets its window come to the
+    front (on Wayland, where Qt takes it for XDG_ACTIVATION_TOKEN) and ends the launch feedback (on X11). Here
+    an X server of the test's own: GDK's launch context for it makes the token as startup notification's id."""
+
+    def setUp(self):
+        super().setUp()
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x24",
+                                        "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        self.addCleanup(self.server.wait)
+        self.addCleanup(self.server.kill)
+        os.close(write_end)
+        with os.fdopen(read_end) as answer:
+            self.display = ":" + answer.readline().strip()
+        self.assertNotEqual(self.display, ":", "Xvfb did not start")
+
+    def test_every_start_gets_the_displays_token(self):
+        data = self.folder / "data"
+        (data / "applications").mkdir(parents=True)
+        shutil.copy(OPEN_WITH_ENTRY, data / "applications")
+        many = [str(self.folder / ("d" * 40) / f"file {i:06}.txt") for i in range(30000)]
+        cases = [
+            ("files", [str(self.report), str(self.notes)], ["--", str(self.report), str(self.notes)], None),
+            ("a file with no path", ["trash:///old.txt", str(self.report)],
+             ["--", "trash:///old.txt", str(self.report)], None),
+            ("a selection through the pipe", many, ["--files0-from=-"], b"".join(p.encode() + b"\0" for p in many)),
+        ]
+        for name, selection, expected, standard_input in cases:
+            for entry_installed in (True, False):
+                with self.subTest(name, entry_installed=entry_installed):
+                    program = RecordingProgram()
+                    self.addCleanup(program.remove)
+                    environment = dict(os.environ, PATH=program.path, DISPLAY=self.display,
+                                       XDG_DATA_DIRS=str(data if entry_installed else self.folder / "none"),
+                                       XDG_DATA_HOME=str(self.folder / "home"))
+                    environment.pop("DESKTOP_STARTUP_ID", None)
+                    # In a process of its own, as GNOME Files has it: the display open, and GIO reads the
+                    # desktop folders once.
+                    subprocess.run([sys.executable, __file__, str(INTEGRATIONS), str(OPEN_WITH_ENTRY),
+                                    "--activate-on-the-display", str(program.folder)],
+                                   input="\0".join(selection).encode(), env=environment, check=True, timeout=60)
+                    self.assertEqual(program.started(), expected)
+                    self.assertEqual(program.standard_input(), standard_input)
+                    token = program.launch_token()
+                    self.assertNotIn(token, ("(unset)", ""), "started with no token")
+                    self.assertIn("_TIME", token, "not the display's startup id")
+
+
+def activate_on_the_display(folder, selection):
+    """LaunchToken's process: the menu item for the selection (on standard input, each name ended by a NUL)
+    activated on the display GNOME Files has opened, and the main loop run until the program started has
+    said what it got."""
+    gi.require_version("Gtk", "4.0")
+    from gi.repository import Gtk
+
+    Gtk.init()
+    files = [SelectedFile(Gio.File.new_for_uri(item) if "://" in item else Gio.File.new_for_path(item))
+             for item in selection]
+    load_menu_provider().get_file_items(files)[0].activate()
+    assert RecordingProgram(folder).started() is not None, "nothing was started"
 
 
 class NemoAction(unittest.TestCase):
@@ -251,4 +331,7 @@ entry.launch([Gio.File.new_for_path(path) for path in sys.argv[1:]], None)
 
 
 if __name__ == "__main__":
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    if sys.argv[3:4] == ["--activate-on-the-display"]:
+        activate_on_the_display(sys.argv[4], sys.stdin.buffer.read().decode().split("\0"))
+    else:
+        unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -8,9 +8,12 @@
 
 namespace quillane::test {
 
-AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& given)
+AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& given,
+                       const QStringList& unset)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : unset)
+        environment.remove(name);
     for (const QString& entry : given)
         environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     const bool platformGiven = std::any_of(given.begin(), given.end(), [](const QString& entry) {

@@ -13,8 +13,10 @@ namespace quillane::test {
 // no program behind; destroying it kills a program that is still running.
 class AppProcess {
 public:
-    // environment: "NAME=value" entries that replace the inherited ones, such as another locale.
-    explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& environment = {});
+    // environment: "NAME=value" entries that replace the inherited ones, such as another locale; unset: names
+    // of inherited ones to leave out.
+    explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& environment = {},
+                        const QStringList& unset = {});
     ~AppProcess();
     AppProcess(const AppProcess&) = delete;
     AppProcess& operator=(const AppProcess&) = delete;

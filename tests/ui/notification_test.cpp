@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <qpa/qwindowsysteminterface.h>
 #include <string>
+#include <vector>
 
 namespace quillane {
 namespace {
@@ -222,6 +224,91 @@ TEST_F(NotificationTest, ActivatingTheNotificationBringsTheWindowBack)
     EXPECT_FALSE(window()->isMinimized());
     EXPECT_TRUE(window()->isVisible());
 }
+
+// What Qt's Wayland plugin reads when the window's activation is asked for: XDG_ACTIVATION_TOKEN at that
+// moment. With the window system's events delivered at once, the offscreen platform activates the window
+// inside the request, so the window hears of its activation while the request is being made.
+class ActivationWitness : public QObject {
+public:
+    explicit ActivationWitness(QWidget* window) : m_window(window)
+    {
+        QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+        window->installEventFilter(this);
+    }
+    ~ActivationWitness() override { QWindowSystemInterface::setSynchronousWindowSystemEvents(false); }
+
+    // The token each activation saw, "(none)" where there was none.
+    std::vector<std::string> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowActivate)
+            seen.push_back(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")
+                               ? qgetenv("XDG_ACTIVATION_TOKEN").toStdString()
+                               : "(none)");
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+struct Tokens {
+    const char* name;
+    // Before the click on the notification: tokens the service sends (for ours, for ours + 1) and actions
+    // on ours other than the default one.
+    std::vector<std::pair<int, QString>> before;
+    std::vector<QString> otherActions;
+    std::string seen; // what the window's activation sees
+};
+
+void PrintTo(const Tokens& t, std::ostream* out)
+{
+    *out << t.name;
+}
+
+class NotificationTokens : public NotificationTest, public ::testing::WithParamInterface<Tokens> {};
+
+TEST_P(NotificationTokens, TheServicesTokenGoesWithTheActivationOfTheWindowAndNoFurther)
+{
+    const Tokens& t = GetParam();
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    NotificationService service;
+    ASSERT_TRUE(service.isRegistered());
+    answer(exampleLink);
+    lookAway();
+    ASSERT_TRUE(send());
+    ASSERT_TRUE(waitFor([&] { return service.shown().size() == 1; }));
+    const uint id = service.shown().first().id;
+
+    ActivationWitness witness(window());
+    for (const auto& [offset, token] : t.before)
+        service.sendToken(id + uint(offset), token);
+    for (const QString& action : t.otherActions)
+        service.invoke(id, action);
+    service.invoke(id, QStringLiteral("default"));
+    ASSERT_TRUE(waitFor([&] { return !witness.seen.empty(); })) << "the window was not activated";
+    EXPECT_EQ(witness.seen, std::vector<std::string>{t.seen});
+    EXPECT_TRUE(window()->isActiveWindow());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) << "the token outlived the activation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Show, NotificationTokens,
+    ::testing::Values(
+        Tokens{"TheTokenSentForIt", {{0, QStringLiteral("token-for-ours")}}, {}, "token-for-ours"},
+        Tokens{"NoToken", {}, {}, "(none)"},
+        Tokens{"NotATokenSentForAnotherNotification", {{1, QStringLiteral("token-of-another")}}, {}, "(none)"},
+        Tokens{"TheLatestOfTwo",
+               {{0, QStringLiteral("token-first")}, {0, QStringLiteral("token-second")}},
+               {},
+               "token-second"},
+        Tokens{"NotOneThatCameWithAnotherAction",
+               {{0, QStringLiteral("token-of-another-action")}},
+               {QStringLiteral("other")},
+               "(none)"}),
+    [](const ::testing::TestParamInfo<Tokens>& row) { return std::string(row.param.name); });
 
 TEST_F(NotificationTest, WithoutANotificationServiceNothingHappens)
 {

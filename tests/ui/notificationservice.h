@@ -37,6 +37,8 @@ public:
     const QList<Shown>& shown() const { return m_shown; }
     // As when the user clicks notification id (action "default") or one of its buttons.
     void invoke(uint id, const QString& action) { emit ActionInvoked(id, action); }
+    // As a service of version 1.2 of the protocol does just before it tells of the action.
+    void sendToken(uint id, const QString& token) { emit ActivationToken(id, token); }
 
 public slots:
     uint Notify(const QString& appName, uint replacesId, const QString& icon, const QString& summary,
@@ -47,6 +49,7 @@ public slots:
 
 signals:
     void ActionInvoked(uint id, const QString& actionKey);
+    void ActivationToken(uint id, const QString& activationToken);
     void NotificationClosed(uint id, uint reason);
 
 private:

@@ -6,11 +6,15 @@ the app runs inside the file manager, and building the menu reads nothing but th
 
 import os
 
+import gi
 from gi.repository import Gio, GLib, GObject, Nautilus
 
 # Past this many bytes of names, the selection goes through a pipe: a command line holds about 2 MiB with the
 # environment (ARG_MAX), and 30,000 files in a deep folder pass that.
 LONGEST_COMMAND_LINE = 128 * 1024
+
+# The desktop entry that starts quillane-share, whose name and icon the desktop shows while it starts.
+SHARE_ENTRY = "com.quillane.Quillane.Share.desktop"
 
 ENGLISH = ("Send with Quillane", "Send the selected files securely and get a link to share")
 # The item's label and tip in the languages the app speaks, as its desktop entries word them.
@@ -55,27 +59,86 @@ class SendWithQuillane(GObject.GObject, Nautilus.MenuProvider):
         item.connect("activate", self._send, items)
         return [item]
 
-    # The programs started whose names are still being written to them.
+    # The names still being written to the programs started.
     _writing = set()
 
     @classmethod
     def _send(cls, _item, items):
         names = [os.fsencode(item) for item in items]
-        if sum(len(name) + 1 for name in names) <= LONGEST_COMMAND_LINE:
-            # Not waited for; GLib reaps it.
-            GLib.spawn_async(["quillane-share", "--", *items], flags=GLib.SpawnFlags.SEARCH_PATH)
+        # A command line holds text: a name that is not UTF-8 goes through the pipe, as its bytes.
+        if sum(len(name) + 1 for name in names) <= LONGEST_COMMAND_LINE and all(_utf8(name) for name in names):
+            launch(["quillane-share", "--", *items])
             return
         # The names, each ended by a NUL, written from the main loop: the file manager never waits for the
         # program to take them.
-        program = Gio.Subprocess.new(["quillane-share", "--files0-from=-"], Gio.SubprocessFlags.STDIN_PIPE)
-        cls._writing.add(program)
-        data = GLib.Bytes.new(b"".join(name + b"\0" for name in names))
-        program.communicate_async(data, None, cls._written)
+        read_end, write_end = os.pipe()
+        try:
+            started = launch(["quillane-share", "--files0-from=-"], read_end)
+        finally:
+            os.close(read_end)
+        if not started:
+            os.close(write_end)
+            return
+        os.set_blocking(write_end, False)
+        pipe = Gio.UnixOutputStream.new(write_end, True)
+        names = Gio.MemoryInputStream.new_from_bytes(GLib.Bytes.new(b"".join(name + b"\0" for name in names)))
+        cls._writing.add(pipe)
+        flags = Gio.OutputStreamSpliceFlags.CLOSE_SOURCE | Gio.OutputStreamSpliceFlags.CLOSE_TARGET
+        pipe.splice_async(names, flags, GLib.PRIORITY_DEFAULT, None, cls._written)
 
     @classmethod
-    def _written(cls, program, result):
+    def _written(cls, pipe, result):
         try:
-            program.communicate_finish(result)
+            pipe.splice_finish(result)
         except GLib.Error:
             pass  # the window, once up, says what it has; a program that ended early has said why
-        cls._writing.discard(program)
+        cls._writing.discard(pipe)
+
+
+def _utf8(name):
+    try:
+        name.decode("utf-8")
+        return True
+    except UnicodeDecodeError:
+        return False
+
+
+def launch(argv, standard_input=-1):
+    """Starts argv as the desktop starts the Share entry: with the display's launch context, which makes the
+    token (DESKTOP_STARTUP_ID) that lets the window come to the front on Wayland and ends the launch feedback
+    on X11. A plain spawn passes none. The entry's own Exec takes paths (%F) only, so the program runs with
+    argv instead: URIs without a path and the pipe go through as the program takes them. False when it could
+    not be started."""
+    keys = GLib.KeyFile()
+    try:
+        # Its name, icon and translations for the launch feedback. (PyGObject raises TypeError for an entry
+        # that is not installed, and for an Exec whose program is not on PATH.)
+        keys.load_from_file(Gio.DesktopAppInfo.new(SHARE_ENTRY).get_filename(), GLib.KeyFileFlags.KEEP_TRANSLATIONS)
+    except (TypeError, GLib.Error):
+        keys.set_string("Desktop Entry", "Type", "Application")
+        keys.set_string("Desktop Entry", "Name", ENGLISH[0])
+        keys.set_string("Desktop Entry", "Icon", "com.quillane.Quillane")
+    # GIO splits Exec as a shell would, once each "%" field code is expanded: "%%" is a "%".
+    keys.set_string("Desktop Entry", "Exec", " ".join(GLib.shell_quote(a).replace("%", "%%") for a in argv))
+    keys.set_boolean("Desktop Entry", "StartupNotify", True)
+    try:
+        program = Gio.DesktopAppInfo.new_from_keyfile(keys)
+        # Not waited for; GLib reaps it.
+        return program.launch_uris_as_manager_with_fds(
+            [], launch_context(), GLib.SpawnFlags.SEARCH_PATH, None, None, None, None, standard_input, -1, -1)
+    except (TypeError, GLib.Error):
+        return False
+
+
+def launch_context():
+    """The display's launch context; None where there is none to ask (no display, or no GDK for python)."""
+    try:
+        gi.require_version("Gdk", "4.0")
+    except ValueError:
+        pass  # GNOME Files before 43 runs on GTK 3, whose GDK has the same call; or GDK's bindings are missing
+    try:
+        from gi.repository import Gdk
+    except ImportError:
+        return None
+    display = Gdk.Display.get_default()
+    return display.get_app_launch_context() if display else None

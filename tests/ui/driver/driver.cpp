@@ -13,7 +13,14 @@
 //   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
 //                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
 //   close         closes the window as its title bar's close button does
-// "ready" is printed once the window is on screen.
+//   environment NAME  answers the variable NAME of the app's environment now, which whatever it starts gets
+//   atstart NAME  answers the variable NAME as Qt's platform plugin found it when it started (just before
+//                 this plugin was loaded)
+//   activation    answers XDG_ACTIVATION_TOKEN as the main window's first activation saw it, "(not
+//                 activated)" before it; for that, QUILLANE_TEST_DRIVER_EVENTS_AT_ONCE=1 has the window
+//                 system's events delivered at once, so that the window is activated while the request is made
+// A variable's value is answered "(unset)" or "(empty)" where it has none. "ready" is printed once the
+// window is on screen.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +28,7 @@
 #include <QDropEvent>
 #include <QGenericPlugin>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -33,6 +41,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +52,12 @@ class Driver : public QObject {
 public:
     Driver() : m_input(STDIN_FILENO, QSocketNotifier::Read)
     {
+        for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+            m_atStart.insert(QByteArray(name), variable(name));
+        if (qEnvironmentVariableIntValue("QUILLANE_TEST_DRIVER_EVENTS_AT_ONCE") == 1) {
+            QWindowSystemInterface::setSynchronousWindowSystemEvents(true);
+            qApp->installEventFilter(this);
+        }
         connect(&m_input, &QSocketNotifier::activated, this, &Driver::readInput);
         connect(&m_poll, &QTimer::timeout, this, [this] {
             QWidget* window = mainWindow();
@@ -54,7 +69,23 @@ public:
         m_poll.start(10);
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_activation.isNull() && event->type() == QEvent::WindowActivate && watched == mainWindow())
+            m_activation = variable("XDG_ACTIVATION_TOKEN");
+        return false;
+    }
+
 private:
+    static QByteArray variable(const char* name)
+    {
+        if (!qEnvironmentVariableIsSet(name))
+            return "(unset)";
+        const QByteArray value = qgetenv(name);
+        return value.isEmpty() ? QByteArray("(empty)") : value;
+    }
+
     static QWidget* mainWindow()
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -191,6 +222,12 @@ private:
             answer(cutTexts(window));
         } else if (line == "desktopentry") {
             answer(QGuiApplication::desktopFileName().toUtf8());
+        } else if (line.startsWith("environment ")) {
+            answer(variable(line.mid(12).constData()));
+        } else if (line.startsWith("atstart ")) {
+            answer(m_atStart.value(line.mid(8), "error not kept: " + line));
+        } else if (line == "activation") {
+            answer(m_activation.isNull() ? QByteArray("(not activated)") : m_activation);
         } else if (line == "close") {
             answer("closing");
             // Through the window system's close request, as the title bar's button sends it.
@@ -203,6 +240,8 @@ private:
     QSocketNotifier m_input;
     QTimer m_poll;
     QByteArray m_pending;
+    QHash<QByteArray, QByteArray> m_atStart;
+    QByteArray m_activation;
 };
 
 class DriverPlugin : public QGenericPlugin {

@@ -34,6 +34,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -178,6 +179,15 @@ bool MainWindowController::eventFilter(QObject* watched, QEvent* event)
                 m_ui.sendButton->animateClick();
             return true;
         }
+    }
+    // A window of fixed size has nothing to grow into, yet a title bar that Qt draws itself (GNOME's, on
+    // Wayland) offers to maximise it: the state is taken back at once.
+    constexpr Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (watched == m_ui.window.get() && event->type() == QEvent::WindowStateChange &&
+        (m_ui.window->windowState() & grown)) {
+        QTimer::singleShot(0, m_ui.window.get(), [window = m_ui.window.get(), grown] {
+            window->setWindowState(window->windowState() & ~grown);
+        });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -240,6 +240,19 @@ TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)
     EXPECT_EQ(m_window->size(), QSize(560, 580));
 }
 
+// Asked to maximise or go full screen (by a title bar that offers it anyway), the fixed-size window stays as it was.
+TEST_F(WindowTest, AskedToGrowTheWindowStaysAsItIs)
+{
+    m_controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
+    const QSize designed = m_window->size();
+    for (const Qt::WindowState grown : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        m_window->setWindowState(grown);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(m_window->windowState() & grown); })) << int(grown);
+        EXPECT_EQ(m_window->size(), designed);
+    }
+}
+
 // The window's icon comes from bitmaps drawn at build time, whether read ahead on another thread or when
 // asked for: falling back to the SVG would load its renderer on the way to the first frame.
 TEST(ApplicationIcon, OffersTheBitmapsAtEverySizeAWindowIconIsShownAt)

@@ -115,6 +115,56 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     }
 }
 
+// The actions the window manager offers for a window (_NET_WM_ALLOWED_ACTIONS), by name.
+std::vector<std::string> allowedActions(xcb_window_t window)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [&](std::string_view name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    std::vector<std::string> names;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, window, atom("_NET_WM_ALLOWED_ACTIONS"),
+                                                XCB_ATOM_ATOM, 0, 64),
+                               nullptr),
+        &std::free);
+    if (property) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get()));
+        for (int i = 0; i < xcb_get_property_value_length(property.get()) / 4; ++i) {
+            const std::unique_ptr<xcb_get_atom_name_reply_t, decltype(&std::free)> name(
+                xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr), &std::free);
+            if (name)
+                names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
+        }
+    }
+    xcb_disconnect(connection);
+    return names;
+}
+
+// A window of fixed size: the window manager offers to move, minimise and close it, never to maximise it. (Openbox
+// still offers full screen from its menu; the window takes that state back, see the window tests.)
+TEST_F(DesktopTest, TheWindowManagerOffersNoMaximise)
+{
+    m_controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(waitFor([&] { return framed(window()); })) << "the window manager drew no frame";
+    std::vector<std::string> actions;
+    ASSERT_TRUE(waitFor([&] {
+        actions = allowedActions(static_cast<xcb_window_t>(window()->winId()));
+        return !actions.empty();
+    }));
+    std::string all;
+    for (const std::string& action : actions)
+        all += action + " ";
+    EXPECT_NE(all.find("_NET_WM_ACTION_CLOSE "), std::string::npos) << all;
+    for (const char* grown : {"_NET_WM_ACTION_MAXIMIZE_HORZ ", "_NET_WM_ACTION_MAXIMIZE_VERT "})
+        EXPECT_EQ(all.find(grown), std::string::npos) << all;
+}
+
 TEST_F(DesktopTest, AClickFocusesTheZoneWithoutARingOnceTheChooserItOpensHasClosed)
 {
     ASSERT_TRUE(shownAndActive(*m_controller));

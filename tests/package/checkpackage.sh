@@ -31,9 +31,11 @@ lintian)
 
 metadata)
   desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/$DESKTOP_ID.desktop"
-  # "Send with Quillane": the Open-With entry and Dolphin's service menu are desktop entries too.
+  # "Send with Quillane": the program's own entry, Dolphin's service menu and Thunar's Send To entry are desktop
+  # entries too (PCManFM's action is of a type of its own, checked by the file managers' tests).
   desktop-file-validate "$PACKAGE_ROOT/usr/share/applications/$DESKTOP_ID.Share.desktop"
   desktop-file-validate "$PACKAGE_ROOT/usr/share/kio/servicemenus/$DESKTOP_ID.Share.desktop"
+  desktop-file-validate "$PACKAGE_ROOT/usr/share/Thunar/sendto/$DESKTOP_ID.Share.desktop"
   appstreamcli validate --no-net --explain "$PACKAGE_ROOT/usr/share/metainfo/$DESKTOP_ID.metainfo.xml"
   # The installed tree as a whole: the launchable names a desktop file that is there.
   appstreamcli validate-tree --no-net --explain "$PACKAGE_ROOT"
@@ -44,7 +46,9 @@ metadata)
     for entry in "applications/$DESKTOP_ID.desktop GenericName Comment Keywords" \
       "applications/$DESKTOP_ID.Share.desktop Name GenericName Comment" \
       "kio/servicemenus/$DESKTOP_ID.Share.desktop Name" \
-      "nemo/actions/$DESKTOP_ID.Share.nemo_action Name Comment"; do
+      "nemo/actions/$DESKTOP_ID.Share.nemo_action Name Comment" \
+      "Thunar/sendto/$DESKTOP_ID.Share.desktop Name Comment" \
+      "file-manager/actions/$DESKTOP_ID.Share.desktop Name Tooltip"; do
       read -r file keys <<<"$entry"
       for key in $keys; do
         grep -q "^$key\[$language\]=" "$share/$file" || fail "$file has no $key[$language]"
@@ -175,7 +179,8 @@ identity)
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the software-centre entry does not launch $id.desktop"
   # "Send with Quillane" shows the same icon in every menu.
-  for file in applications/$id.Share.desktop kio/servicemenus/$id.Share.desktop; do
+  for file in applications/$id.Share.desktop kio/servicemenus/$id.Share.desktop Thunar/sendto/$id.Share.desktop \
+    file-manager/actions/$id.Share.desktop; do
     icons=$(grep '^Icon=' "$share/$file" | sort -u)
     [ "$icons" = "Icon=$id" ] || fail "$file names the icons $icons, not $id"
   done

@@ -297,17 +297,18 @@ class DolphinServiceMenu(unittest.TestCase):
         self.assertEqual(argv, ["quillane-share", "--", "%F"])
 
 
-class OpenWithEntry(Fixture):
-    """The desktop entry as GIO reads it, which GNOME Files, Thunar and others use for "Open With"."""
+class ShareEntry(Fixture):
+    """The program's own entry as GIO reads it: GNOME Files launches through it, no desktop opens files with it."""
 
-    def test_offered_for_files_and_starts_quillane_share_with_their_paths(self):
+    def test_opens_no_type_of_file_and_starts_quillane_share_with_the_paths(self):
         data = self.folder / "data"
         (data / "applications").mkdir(parents=True)
         shutil.copy(OPEN_WITH_ENTRY, data / "applications")
-        # What the package's trigger does once the entry is installed.
+        shutil.copy(OPEN_WITH_ENTRY.with_name(f"{APP_ID}.desktop"), data / "applications")
+        # What the package's trigger does once the entries are installed.
         subprocess.run(["update-desktop-database", str(data / "applications")], check=True)
         environment = dict(os.environ, PATH=self.program.path, XDG_DATA_DIRS=str(data),
-                           XDG_DATA_HOME=str(self.folder / "home"))
+                           XDG_DATA_HOME=str(self.folder / "home"), XDG_CONFIG_HOME=str(self.folder / "config"))
         # In a process of its own: GIO reads the desktop folders once.
         script = f"""
 import sys
@@ -317,17 +318,64 @@ assert entry is not None, "GIO does not take the entry"
 assert entry.get_name() == {LABEL!r}, entry.get_name()
 assert entry.get_icon().to_string() == {APP_ID!r}, entry.get_icon().to_string()
 assert entry.get_nodisplay(), "it is no launcher of its own"
-offered = [app.get_id() for app in Gio.AppInfo.get_all_for_type("application/octet-stream")]
-assert {OPEN_WITH_ENTRY.name!r} in offered, offered
-# Opening a file of a known type never starts it: it would be the opener of every file with no other.
-for known in ("image/png", "text/plain", "application/pdf"):
-    default = Gio.AppInfo.get_default_for_type(known, False)
-    assert default is None, known + " opens with " + default.get_id()
+# Opening a file (a double click, xdg-open) must never be one key away from uploading it: neither entry is
+# offered to open any type, let alone as its default.
+for kind in ("application/octet-stream", "text/plain", "image/png", "application/pdf"):
+    default = Gio.AppInfo.get_default_for_type(kind, False)
+    assert default is None, kind + " opens with " + default.get_id()
+    offered = [app.get_id() for app in Gio.AppInfo.get_all_for_type(kind)]
+    assert offered == [], kind + " is offered to " + repr(offered)
 entry.launch([Gio.File.new_for_path(path) for path in sys.argv[1:]], None)
 """
         subprocess.run([sys.executable, "-c", script, str(self.report), str(self.notes)], env=environment,
                        check=True)
         self.assertEqual(self.program.started(), [str(self.report), str(self.notes)])
+
+
+class ThunarSendTo(Fixture):
+    """Thunar's Send To menu lists the desktop entries in its sendto folder and starts them as GIO does."""
+
+    def test_keys_and_it_starts_quillane_share_with_the_paths(self):
+        path = INTEGRATIONS / "thunar" / f"{APP_ID}.Share.desktop"
+        keys = key_file(path)
+        entry = "Desktop Entry"
+        self.assertEqual(keys.get_string(entry, "Type"), "Application")
+        self.assertEqual(keys.get_string(entry, "Name"), LABEL)
+        self.assertEqual(keys.get_string(entry, "Icon"), APP_ID)
+        self.assertTrue(keys.get_boolean(entry, "NoDisplay"), "no launcher of its own")
+        self.assertNotIn("MimeType", keys.get_keys(entry)[0], "an opener of no type")
+        ok, argv = GLib.shell_parse_argv(keys.get_string(entry, "Exec"))
+        self.assertEqual(argv, ["quillane-share", "--", "%F"], "paths, not URIs, after the end of options")
+        environment = dict(os.environ, PATH=self.program.path)
+        script = f"""
+import sys
+from gi.repository import Gio
+entry = Gio.DesktopAppInfo.new_from_filename({str(path)!r})
+assert entry is not None, "GIO does not take the entry"
+entry.launch([Gio.File.new_for_path(path) for path in sys.argv[1:]], None)
+"""
+        subprocess.run([sys.executable, "-c", script, str(self.report), str(self.notes)], env=environment,
+                       check=True)
+        self.assertEqual(self.program.started(), ["--", str(self.report), str(self.notes)])
+
+
+class FileManagerAction(unittest.TestCase):
+    """PCManFM's (and PCManFM-Qt's, Caja's) menu actions, in the key-file format of their own specification."""
+
+    def test_keys(self):
+        keys = key_file(INTEGRATIONS / "pcmanfm" / f"{APP_ID}.Share.desktop")
+        entry = "Desktop Entry"
+        self.assertEqual(keys.get_string(entry, "Type"), "Action")
+        self.assertEqual(keys.get_string(entry, "Name"), LABEL)
+        self.assertEqual(keys.get_string(entry, "Icon"), APP_ID)
+        profiles = keys.get_string_list(entry, "Profiles")
+        self.assertEqual(len(profiles), 1)
+        profile = f"X-Action-Profile {profiles[0]}"
+        ok, argv = GLib.shell_parse_argv(keys.get_string(profile, "Exec"))
+        self.assertEqual(argv, ["quillane-share", "--", "%F"], "paths, not URIs, after the end of options")
+        # Every regular file, and no selection with a folder in it, as in Nemo.
+        self.assertEqual(keys.get_string_list(profile, "MimeTypes"), ["all/allfiles"])
+        self.assertEqual(keys.get_string(profile, "SelectionCount"), ">0")
 
 
 if __name__ == "__main__":

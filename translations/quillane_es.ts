@@ -533,5 +533,10 @@ Códigos de salida:
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>Copiar</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>Los archivos se envían con «Enviar con Quillane» en el menú del gestor de archivos.</translation>
+    </message>
 </context>
 </TS>

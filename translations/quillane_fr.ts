@@ -535,5 +535,10 @@ Codes de sortie&#xa0;:
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>Copier</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le menu du gestionnaire de fichiers.</translation>
+    </message>
 </context>
 </TS>

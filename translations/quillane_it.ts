@@ -533,5 +533,10 @@ Codici di uscita:
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>Copia</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>I file si inviano con «Invia con Quillane» nel menu del gestore di file.</translation>
+    </message>
 </context>
 </TS>

@@ -532,5 +532,10 @@ Quillane のウィンドウが保管しているキーリングの項目から�
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>コピー</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>ファイルはファイルマネージャーのメニューの「Quillane で送信」で送ります。</translation>
+    </message>
 </context>
 </TS>

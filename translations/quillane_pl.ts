@@ -535,5 +535,10 @@ Kody wyjścia:
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>Kopiuj</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>Pliki wysyła się przez „Wyślij przez Quillane” w menu menedżera plików.</translation>
+    </message>
 </context>
 </TS>

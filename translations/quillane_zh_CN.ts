@@ -530,5 +530,10 @@ Exit codes:
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
         <translation>复制</translation>
     </message>
+    <message>
+        <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
+        <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
+        <translation>请在文件管理器菜单中使用“使用 Quillane 发送”来发送文件。</translation>
+    </message>
 </context>
 </TS>

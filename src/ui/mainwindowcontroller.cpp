@@ -220,6 +220,15 @@ void MainWindowController::takeFiles(const FileSelection& selection)
     }
 }
 
+void MainWindowController::sayFilesAreSentFromTheFileManager()
+{
+    //: Shown when the window was started with files, which it does not take; the quoted name is the file
+    //: managers' menu entry ("Send with Quillane" as translated there).
+    m_leftOutLine = Window::tr("Files are sent with “Send with Quillane” in the file manager's menu.");
+    Look::setTextColour(m_ui.statusLabel, Look::grey());
+    m_ui.statusLabel->setText(m_leftOutLine);
+}
+
 void MainWindowController::alert(const QString& message)
 {
     const QString appName = QString::fromUtf8(Brand::appName);

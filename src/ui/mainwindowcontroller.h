@@ -62,6 +62,9 @@ public:
     // Files handed to the window from outside it (quillane-share): those kept become pending as a drop's
     // do, and what was left out is said on the status line, in grey.
     void takeFiles(const FileSelection& selection);
+    // For a start with files on the command line, which this program does not take (a desktop that offers
+    // it to open files): says on the status line, in grey, where files are sent from; a drop replaces it.
+    void sayFilesAreSentFromTheFileManager();
     // A modal message under the app's name with one "OK" button; returns once it is dismissed.
     void alert(const QString& message);
 

@@ -97,11 +97,18 @@ TEST(App, IgnoresEveryArgument)
                     QStringLiteral("windows"), QStringLiteral("--"), file});
     ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "Drop files here  (or click to choose)");
-    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "");
+    // The files are not taken; the status line says where they are sent from.
+    EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(),
+              "Files are sent with “Send with Quillane” in the file manager's menu.");
     EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");
     const QString errors = QString::fromUtf8(app.process().readAllStandardError());
     EXPECT_FALSE(errors.contains(QLatin1String("Usage")) || errors.contains(QLatin1String("1.0")))
         << errors.toStdString();
+
+    // Options alone name no file: nothing is said.
+    AppProcess plain(QStringLiteral(QUILLANE_APP_PROGRAM), {QStringLiteral("--help"), QStringLiteral("--version")});
+    ASSERT_EQ(plain.nextLine(), QStringLiteral("ready")) << plain.process().readAllStandardError().toStdString();
+    EXPECT_EQ(plain.command(QStringLiteral("text statusLabel")).toStdString(), "");
 }
 
 } // namespace

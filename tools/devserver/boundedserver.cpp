@@ -69,25 +69,6 @@ std::string text(const View& view)
     return std::string(view.data(), view.size());
 }
 
-std::string percentDecoded(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned value = 0;
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-            if (error == std::errc() && end == text.data() + i + 3) {
-                out += static_cast<char>(value);
-                i += 2;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 // A connected socket as Beast's synchronous reads and writes use it. Reads fail with
 // beast::error::timeout once the deadline has passed, however the bytes trickle in.
 class DeadlineSocket {
@@ -227,6 +208,29 @@ private:
 };
 
 } // namespace
+
+std::string percentDecoded(std::string_view text, bool plusIsSpace)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (plusIsSpace && text[i] == '+') {
+            out += ' ';
+            continue;
+        }
+        unsigned value = 0;
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
+            if (error == std::errc() && end == text.data() + i + 3) {
+                out += static_cast<char>(value);
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
 
 std::vector<std::string> HttpRequest::headerValues(std::string_view name) const
 {

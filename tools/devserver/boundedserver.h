@@ -57,6 +57,10 @@ struct HttpRequest {
     bool hasHeader(std::string_view name) const { return !headerValues(name).empty(); }
 };
 
+// text with each %XX replaced by its byte, and each "+" by a space where plusIsSpace (a form's fields); a "%"
+// not followed by two hexadecimal digits stays as it is.
+std::string percentDecoded(std::string_view text, bool plusIsSpace = false);
+
 // The length of the request's body as its header announces it: 0 without one; nothing when it is
 // not known (a chunked body, or a length that is not a number).
 std::optional<std::uint64_t> announcedBodyLength(const HttpRequest& request);

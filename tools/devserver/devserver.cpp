@@ -113,28 +113,6 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
            });
 }
 
-std::string decodeFormValue(std::string_view text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size()) {
-            unsigned value = 0;
-            const auto [end, error] = std::from_chars(text.data() + i + 1, text.data() + i + 3, value, 16);
-            if (error == std::errc() && end == text.data() + i + 3) {
-                out += static_cast<char>(value);
-                i += 2;
-            } else {
-                out += '%';
-            }
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // The value of field in an application/x-www-form-urlencoded body.
 std::optional<std::string> formField(std::string_view body, std::string_view field)
 {
@@ -144,7 +122,7 @@ std::optional<std::string> formField(std::string_view body, std::string_view fie
         body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
         const std::size_t equals = pair.find('=');
         if (pair.substr(0, equals) == field)
-            return decodeFormValue(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+            return percentDecoded(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1), true);
     }
     return std::nullopt;
 }

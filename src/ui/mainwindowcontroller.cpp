@@ -58,6 +58,12 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+// A path's last part as the window shows it.
+QString shownName(const QString& path)
+{
+    return shownPath(QFileInfo(path).fileName());
+}
+
 // Every pending file's name, one a line and in order, for the zone's tooltip and screen readers: the label names
 // only the first. At most 20 names of at most 80 characters; each isolated, so that a name's own direction marks
 // cannot turn the lines after it.
@@ -68,7 +74,7 @@ QString pendingList(const QStringList& paths)
     const QChar ellipsis(0x2026);
     QStringList lines;
     for (const QString& path : paths.first(std::min(paths.size(), shownNames))) {
-        QString name = shownPath(QFileInfo(path).fileName());
+        QString name = shownName(path);
         if (name.size() > nameLength) {
             qsizetype cut = nameLength - 1;
             if (name.at(cut - 1).isHighSurrogate())
@@ -84,7 +90,7 @@ QString pendingList(const QStringList& paths)
 
 QString firstName(const QStringList& paths)
 {
-    return shownPath(QFileInfo(paths.value(0)).fileName());
+    return shownName(paths.value(0));
 }
 
 // What the drop zone says of the files waiting: "1 file ready — report.pdf", "3 files ready — a.pdf, …".

@@ -360,7 +360,7 @@ entry.launch([Gio.File.new_for_path(path) for path in sys.argv[1:]], None)
 
 
 class FileManagerAction(unittest.TestCase):
-    """PCManFM's (and PCManFM-Qt's, Caja's) menu actions, in the key-file format these file managers share."""
+    """PCManFM-Qt's (and Caja's) menu actions, in the key-file format these file managers share."""
 
     def test_keys(self):
         keys = key_file(INTEGRATIONS / "pcmanfm" / f"{APP_ID}.Share.desktop")

@@ -1,6 +1,6 @@
 // Fuzzes the client's reading of service answers and its JSON writing, and the text helpers.
+#include "client/service/wirejson.h"
 #include "client/text.h"
-#include "client/wirejson.h"
 
 #include <cstddef>
 #include <cstdint>

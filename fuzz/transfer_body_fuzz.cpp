@@ -1,7 +1,7 @@
 // Fuzzes the transfer body writer against the JSON library: for any names and options, the text
 // written straight from the manifests, piece by piece, must be the bytes the library writes
 // for the same object.
-#include "client/transferbody.h"
+#include "client/service/transferbody.h"
 #include "librarybody.h"
 
 #include <cstddef>

@@ -1,14 +1,14 @@
 // The transfer client: chunking, hashing and the deduplicating upload.
 #include "client/quillaneclient.h"
 
-#include "client/contenttypes.h"
 #include "client/errors.h"
-#include "client/filereader.h"
-#include "client/hashingpass.h"
-#include "client/serveraddress.h"
-#include "client/servicecalls.h"
+#include "client/pipeline/filereader.h"
+#include "client/pipeline/hashingpass.h"
+#include "client/pipeline/verifyingreader.h"
+#include "client/service/contenttypes.h"
+#include "client/service/serveraddress.h"
+#include "client/service/servicecalls.h"
 #include "client/text.h"
-#include "client/verifyingreader.h"
 
 #include <chrono>
 #include <optional>

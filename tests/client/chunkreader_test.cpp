@@ -1,11 +1,11 @@
 // Reading ahead: chunks, their digests, fingerprints and read errors reach the caller in file order, whichever
 // thread read them.
 #include "client/errors.h"
-#include "client/filereader.h"
-#include "client/hashingpass.h"
+#include "client/pipeline/filereader.h"
+#include "client/pipeline/hashingpass.h"
+#include "client/pipeline/sha256.h"
+#include "client/pipeline/verifyingreader.h"
 #include "client/quillaneclient.h"
-#include "client/sha256.h"
-#include "client/verifyingreader.h"
 #include "support/tempdir.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "client/errors.h"
 #include "client/quillaneclient.h"
-#include "client/servicecalls.h"
+#include "client/service/servicecalls.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedservice.h"
 #include "support/tempdir.h"

@@ -1,6 +1,6 @@
 // Hashing threads follow the CPUs the process may use: its affinity and its cgroup's CPU quota.
-#include "client/chunk.h"
-#include "client/cpus.h"
+#include "client/pipeline/chunk.h"
+#include "client/pipeline/cpus.h"
 #include "support/childprocess.h"
 #include "support/tempdir.h"
 

@@ -1,5 +1,5 @@
 // Prints how many hashing threads a send here would start, for the test that runs it under taskset.
-#include "client/chunk.h"
+#include "client/pipeline/chunk.h"
 
 #include <cstdio>
 

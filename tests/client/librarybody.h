@@ -3,7 +3,7 @@
 #pragma once
 
 #include "client/quillaneclient.h"
-#include "client/wirejson.h"
+#include "client/service/wirejson.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
 // The upload pipeline end to end against a scripted service: requests, reports, chunking, faults.
-#include "client/sha256.h"
+#include "client/pipeline/sha256.h"
 #include "client/text.h"
 #include "clientfixture.h"
 

@@ -1,7 +1,7 @@
 // Pure rules of the client: trimming, names and types of files, and what may be sent where.
-#include "client/contenttypes.h"
-#include "client/filereader.h"
-#include "client/serveraddress.h"
+#include "client/pipeline/filereader.h"
+#include "client/service/contenttypes.h"
+#include "client/service/serveraddress.h"
 #include "client/text.h"
 #include "clientfixture.h"
 

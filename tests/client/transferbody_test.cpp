@@ -1,6 +1,6 @@
 // The transfer body written straight to text must be, byte for byte, what the JSON library wrote
 // for the same request before.
-#include "client/transferbody.h"
+#include "client/service/transferbody.h"
 #include "librarybody.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The client as a later release builds it, with another version number: what the service sees of it
 // stays the same.
-#include "client/servicecalls.h"
+#include "client/service/servicecalls.h"
 #include "settings/version.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedservice.h"

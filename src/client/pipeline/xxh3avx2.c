@@ -1,7 +1,7 @@
 /* XXH3-128 compiled for AVX2, twice as fast as the baseline build where the CPU has it. In C, not C++: a C++
  * file built with -mavx2 could leave AVX2 copies of inline functions from standard headers that the linker
  * then uses everywhere, also on CPUs without AVX2. Everything of xxHash's here is static. */
-#include "client/xxh3avx2.h"
+#include "client/pipeline/xxh3avx2.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>

@@ -1,5 +1,5 @@
 // Read-only access to one regular file over POSIX calls.
-#include "client/filereader.h"
+#include "client/pipeline/filereader.h"
 
 #include "client/errors.h"
 #include "client/text.h"

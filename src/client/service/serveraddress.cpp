@@ -1,8 +1,8 @@
 // Checks of the server address and the API key.
-#include "client/serveraddress.h"
+#include "client/service/serveraddress.h"
 
-#include "client/curlapi.h"
 #include "client/errors.h"
+#include "client/service/curlapi.h"
 #include "client/text.h"
 
 #include <arpa/inet.h>

@@ -1,7 +1,7 @@
 // The hashing pass: a whole file read in chunks, each chunk hashed on one of several threads.
 #pragma once
 
-#include "client/chunkpipeline.h"
+#include "client/pipeline/chunkpipeline.h"
 
 namespace quillane {
 

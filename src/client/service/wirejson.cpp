@@ -1,5 +1,5 @@
 // JSON as the service speaks it.
-#include "client/wirejson.h"
+#include "client/service/wirejson.h"
 
 namespace quillane::wire {
 namespace {

@@ -1,9 +1,9 @@
 // Both passes over a file: chunks read in order by one thread, each hashed whole by one of several others.
 #pragma once
 
-#include "client/boundedqueue.h"
-#include "client/chunk.h"
-#include "client/fingerprint.h"
+#include "client/pipeline/boundedqueue.h"
+#include "client/pipeline/chunk.h"
+#include "client/pipeline/fingerprint.h"
 
 #include <cstddef>
 #include <cstdint>

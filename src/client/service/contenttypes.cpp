@@ -1,5 +1,5 @@
 // The content-type table.
-#include "client/contenttypes.h"
+#include "client/service/contenttypes.h"
 
 #include "client/text.h"
 

@@ -1,6 +1,6 @@
 // Chunk fingerprints: XXH3-128, compiled in from the library's header so that no program loads a library
 // more for it.
-#include "client/fingerprint.h"
+#include "client/pipeline/fingerprint.h"
 
 #include <openssl/rand.h>
 #include <random>
@@ -9,7 +9,7 @@
 #include <xxhash.h>
 
 #if defined(QUILLANE_XXH3_AVX2)
-#include "client/xxh3avx2.h"
+#include "client/pipeline/xxh3avx2.h"
 #endif
 
 namespace quillane {

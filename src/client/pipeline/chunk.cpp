@@ -1,8 +1,8 @@
 // The chunk buffers, and reading a chunk while hashing it.
-#include "client/chunk.h"
+#include "client/pipeline/chunk.h"
 
-#include "client/cpus.h"
-#include "client/sha256.h"
+#include "client/pipeline/cpus.h"
+#include "client/pipeline/sha256.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The transfer request's JSON text, written straight from the manifests.
 #pragma once
 
-#include "client/httpsession.h"
 #include "client/quillaneclient.h"
+#include "client/service/httpsession.h"
 
 #include <cstdint>
 #include <span>

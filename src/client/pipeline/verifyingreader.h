@@ -2,7 +2,7 @@
 // checked against what was hashed.
 #pragma once
 
-#include "client/chunkpipeline.h"
+#include "client/pipeline/chunkpipeline.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // One kept-alive HTTP(S) connection over libcurl.
-#include "client/httpsession.h"
+#include "client/service/httpsession.h"
 
-#include "client/curlapi.h"
 #include "client/errors.h"
 #include "client/networking.h"
+#include "client/service/curlapi.h"
 
 #include <algorithm>
 #include <csignal>

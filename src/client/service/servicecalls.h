@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/quillaneclient.h"
-#include "client/transferbody.h"
+#include "client/service/transferbody.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 // Read-only access to one regular file by positioned reads, closed on every way out.
 #pragma once
 
-#include "client/chunk.h"
+#include "client/pipeline/chunk.h"
 
 #include <cstddef>
 #include <cstdint>

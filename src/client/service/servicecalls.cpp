@@ -1,10 +1,10 @@
 // The service calls: chunk check, chunk upload, transfer creation and the judging of every answer.
-#include "client/servicecalls.h"
+#include "client/service/servicecalls.h"
 
 #include "client/errors.h"
-#include "client/httpsession.h"
+#include "client/service/httpsession.h"
+#include "client/service/wirejson.h"
 #include "client/text.h"
-#include "client/wirejson.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The transfer request's JSON text, measured first and then made a piece at a time as it is read.
-#include "client/transferbody.h"
+#include "client/service/transferbody.h"
 
 #include "client/text.h"
 

@@ -1,5 +1,5 @@
 // The CPUs this process may use: its affinity and its cgroup's CPU quota, on Linux.
-#include "client/cpus.h"
+#include "client/pipeline/cpus.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // The passes over a file: one thread reading in order or dealing out given places, several hashing threads,
 // the chunks handed over in order.
-#include "client/chunkpipeline.h"
+#include "client/pipeline/chunkpipeline.h"
 
-#include "client/sha256.h"
+#include "client/pipeline/sha256.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,5 +1,5 @@
 // SHA-256 digests through OpenSSL's EVP interface, which uses the CPU's SHA instructions where present.
-#include "client/sha256.h"
+#include "client/pipeline/sha256.h"
 
 #include "client/errors.h"
 

@@ -1,5 +1,5 @@
 // Loading libcurl on first use: dlopen where there is one, LoadLibrary on Windows.
-#include "client/curlapi.h"
+#include "client/service/curlapi.h"
 
 #include "client/errors.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/digest.h"
-#include "client/fingerprint.h"
+#include "client/pipeline/fingerprint.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -38,9 +38,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(QUILLANE_PACKAGE_FILE ${CPACK_PACKAGE_NAME}_${CPACK_PACKAGE_VERSION}_${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}.deb)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# dpkg-shlibdeps finds the libraries the binaries link. Three are loaded at run time where it cannot see
-# them: the client opens libcurl when it first sends (7.85 or later: its start is thread-safe from 7.84, and
-# CURLOPT_PROTOCOLS_STR, which keeps every request to http and https, came in 7.85), QtKeychain
+# dpkg-shlibdeps finds the libraries the binaries link, libcurl through the HTTP module the client opens when
+# it first sends; the version it may need is set here all the same (7.85 or later: its start is thread-safe
+# from 7.84, and CURLOPT_PROTOCOLS_STR, which keeps every request to http and https, came in 7.85). Two are
+# loaded at run time where it cannot see them: QtKeychain
 # opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
 # The system's CA store is read by libcurl for every https:// send; libcurl only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

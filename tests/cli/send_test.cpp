@@ -436,16 +436,19 @@ TEST(SendCommandBinary, LoadsNoGraphicalLibrary)
         EXPECT_EQ(libraries.find(graphical), std::string::npos) << graphical << " is loaded:\n" << libraries;
 }
 
-// The loader is asked for the runtime's own name, libcurl.so.4: the unversioned libcurl.so comes only with the
-// development package, which a user's system lacks (this one has it, so its being found would prove nothing).
-TEST(SendCommandBinary, AsksTheLoaderForLibcurlByTheRuntimesVersionedName)
+// The HTTP module asks the loader for libcurl by the runtime's own name, libcurl.so.4: the unversioned
+// libcurl.so comes only with the development package, which a user's system lacks (this one has it, so its
+// being found would prove nothing). The module itself is opened by its full path, never searched for.
+TEST(SendCommandBinary, OpensTheHttpModuleByItsPathAndItAsksForLibcurlByTheRuntimesVersionedName)
 {
     TempDir files;
     SendRun run;
     run.environment = {withKey(rowKey), "LD_DEBUG=files"};
     const SendResult send = runSend({"-q", "-s", "http://127.0.0.1:9", files.write("a.txt", "alpha")}, run);
     EXPECT_EQ(send.code, 1);
-    EXPECT_TRUE(std::regex_search(send.err, std::regex(R"(file=libcurl\.so\.4 \[0\];  dynamically loaded by )")))
+    EXPECT_TRUE(std::regex_search(send.err, std::regex(R"(file=/\S+/libquillane-http\.so \[0\];  dynamically loaded by )")))
+        << send.err.substr(0, 4000);
+    EXPECT_TRUE(std::regex_search(send.err, std::regex(R"(file=libcurl\.so\.4 \[0\];  needed by /\S+/libquillane-http\.so )")))
         << send.err.substr(0, 4000);
 }
 

@@ -1,13 +1,14 @@
-// One kept-alive HTTP(S) connection for all requests of a client, over libcurl.
+// One kept-alive HTTP(S) connection for all requests of a client, through the HTTP module (httpmodule.h).
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stop_token>
 #include <string>
 
-struct curl_slist;
+struct quillane_http_connection;
 
 namespace quillane {
 
@@ -53,43 +54,21 @@ public:
     HttpResponse postOnce(const std::string& url, BodySource& body, const char* contentType);
 
 private:
-    friend struct BodyReader;
-    struct CurlDeleter {
-        void operator()(void* curl) const;
+    struct ConnectionCloser {
+        void operator()(quillane_http_connection* connection) const;
     };
-    struct MultiDeleter {
-        void operator()(void* multi) const;
+    struct ConnectionStopper {
+        quillane_http_connection* connection;
+        void operator()() const;
     };
-    struct ListDeleter {
-        void operator()(curl_slist* list) const;
-    };
-    using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
-    // once: the body of a postOnce() request, read through a callback; body is then empty.
     HttpResponse send(const char* method, const std::string& url, std::span<const std::byte> body,
                       const char* contentType, BodySource* once);
-    // Runs the prepared request to its end; a stop wakes it from any wait.
-    int perform();
-    HeaderList& headersFor(const char* contentType);
-    static std::size_t onAnswerBytes(char* data, std::size_t size, std::size_t count, void* self);
 
-    std::unique_ptr<void, CurlDeleter> m_curl;
-    std::unique_ptr<void, MultiDeleter> m_multi; // owns the connection kept alive between requests
-    std::string m_authorization;
-    std::string m_userAgent;
-    HeaderList m_jsonHeaders;
-    HeaderList m_binaryHeaders;
-    std::string m_answer;
-    bool m_answerTooLarge = false;
-    // The body of a postOnce() request, which libcurl reads through a callback so that it must ask
-    // before going back to its start.
-    BodySource* m_onceBody = nullptr;
-    std::size_t m_onceSent = 0;
-    bool m_resendRefused = false;
-    static constexpr std::size_t largeUploadBuffer = 1024 * 1024;
-    bool m_largeUploadBuffer = false;
+    std::unique_ptr<quillane_http_connection, ConnectionCloser> m_connection;
     std::stop_token m_stop;
-    char m_error[256] = {}; // CURL_ERROR_SIZE, checked where curl.h is seen
+    // Declared after the connection, so that it is gone (and done running) before the connection closes.
+    std::optional<std::stop_callback<ConnectionStopper>> m_onStop;
 };
 
 } // namespace quillane

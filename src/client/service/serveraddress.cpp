@@ -2,31 +2,38 @@
 #include "client/service/serveraddress.h"
 
 #include "client/errors.h"
-#include "client/service/curlapi.h"
+#include "client/service/httpmodule.h"
 #include "client/text.h"
 
 #include <arpa/inet.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <strings.h>
 
 namespace quillane {
 namespace {
 
-struct UrlDeleter {
-    void operator()(CURLU* url) const { curl().urlCleanup(url); }
+// The scheme and host of a URL as libcurl reads it, which is how every request will read it.
+struct UrlParts {
+    std::string scheme;
+    std::string host;
 };
-struct CurlTextDeleter {
-    void operator()(char* textPart) const { curl().free(textPart); }
-};
-using UrlPart = std::unique_ptr<char, CurlTextDeleter>;
 
-UrlPart urlPart(CURLU* url, CURLUPart which)
+std::optional<UrlParts> parsedUrl(const std::string& url)
 {
-    char* value = nullptr;
-    if (curl().urlGet(url, which, &value, 0) != CURLUE_OK)
-        return nullptr;
-    return UrlPart(value);
+    const quillane_http_api& module = httpModule();
+    const auto freeText = [&module](char* text) { module.free_text(text); };
+    char* scheme = nullptr;
+    char* host = nullptr;
+    int outOfMemory = 0;
+    const bool parsed = module.parse_url(url.c_str(), &scheme, &host, &outOfMemory) != 0;
+    const std::unique_ptr<char, decltype(freeText)> ownedScheme(scheme, freeText), ownedHost(host, freeText);
+    if (outOfMemory)
+        throw std::bad_alloc();
+    if (!parsed)
+        return std::nullopt;
+    return UrlParts{scheme, host};
 }
 
 bool isLoopbackHost(std::string host)
@@ -49,26 +56,19 @@ bool isLoopbackHost(std::string host)
 void checkServerAddress(std::string_view server)
 {
     const ServerAddressError invalid(ErrorKind::InvalidServer, {});
-    std::unique_ptr<CURLU, UrlDeleter> url(curl().url());
-    if (!url)
-        throw std::bad_alloc();
     // Every request URL is the address followed by a path: after a "?" or "#" that path would land in
     // the query or the fragment, and every call on the wrong resource. Neither may appear unencoded
     // anywhere else in a web address.
-    // No default scheme: "example.com" without one is not taken for a web address.
-    if (text::hasControlCharacter(server) || server.find_first_of("?#") != std::string_view::npos ||
-        curl().urlSet(url.get(), CURLUPART_URL, std::string(server).c_str(), 0) != CURLUE_OK)
+    if (text::hasControlCharacter(server) || server.find_first_of("?#") != std::string_view::npos)
         throw invalid;
-    const UrlPart scheme = urlPart(url.get(), CURLUPART_SCHEME);
-    const UrlPart host = urlPart(url.get(), CURLUPART_HOST);
-    if (!scheme || !host || host.get()[0] == '\0')
+    const std::optional<UrlParts> url = parsedUrl(std::string(server));
+    if (!url || url->host.empty())
         throw invalid;
-    const std::string schemeText = scheme.get();
-    if (schemeText == "https")
+    if (url->scheme == "https")
         return;
-    if (schemeText != "http")
+    if (url->scheme != "http")
         throw invalid;
-    if (!isLoopbackHost(host.get()))
+    if (!isLoopbackHost(url->host))
         throw ServerAddressError(ErrorKind::HttpsRequired, {});
 }
 

@@ -55,7 +55,7 @@ QIcon applicationIcon()
     QIcon icon;
     for (const QImage& image : images)
         icon.addPixmap(QPixmap::fromImage(image));
-    return icon.isNull() ? QIcon(QStringLiteral(":/quillane/quillane.svg")) : icon;
+    return icon;
 }
 
 } // namespace quillane

@@ -233,7 +233,7 @@ TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(m_window->windowIcon().pixmap(64, 64).isNull()) << "the embedded SVG icon draws";
+    EXPECT_FALSE(m_window->windowIcon().pixmap(64, 64).isNull()) << "the embedded icon draws";
 
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));

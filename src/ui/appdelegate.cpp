@@ -42,7 +42,6 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     adoptLauncherToken();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    const ApplicationIconLoading icon;
     // The window's first controls need the font database, and reading it (fontconfig's files, every font
     // installed) is the largest part of the start: another thread reads it while the keychain is asked.
     const std::jthread fonts([] { (void)QFontDatabase::families(); });
@@ -56,7 +55,7 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
         // The window has been shown and activated with the launcher's token: spent.
         forgetLauncherToken();
         // For the windows to come (the file chooser, an alert); the main window has its own. Not sooner: it
-        // would wait for the icon's drawing before the main window is even built.
+        // would read the icon once more before the main window is even built.
         QApplication::setWindowIcon(applicationIcon());
     });
     return QApplication::exec();

@@ -253,16 +253,14 @@ TEST_F(WindowTest, AskedToGrowTheWindowStaysAsItIs)
     }
 }
 
-// The window's icon comes from bitmaps drawn at build time, whether read ahead on another thread or when
-// asked for: falling back to the SVG would load its renderer on the way to the first frame.
+// The window's icon comes from bitmaps drawn at build time: falling back to the SVG would load its renderer on
+// the way to the first frame.
 TEST(ApplicationIcon, OffersTheBitmapsAtEverySizeAWindowIconIsShownAt)
 {
     const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
-    EXPECT_EQ(applicationIcon().availableSizes(), sizes) << "read when asked for";
-    const ApplicationIconLoading loading;
-    const QIcon loaded = applicationIcon();
-    EXPECT_EQ(loaded.availableSizes(), sizes) << "read ahead";
-    const QImage image = loaded.pixmap(QSize(64, 64)).toImage();
+    const QIcon icon = applicationIcon();
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
     EXPECT_GT(qAlpha(image.pixel(32, 32)), 0) << "the bitmap holds the drawing";
 }
 

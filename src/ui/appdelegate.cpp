@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QTimer>
+#include <optional>
 #include <thread>
 
 namespace quillane {
@@ -86,7 +87,10 @@ void AppDelegate::didFinishLaunching()
     // There is one window per process; a second call keeps it.
     if (m_controller)
         return;
-    m_controller = std::make_unique<MainWindowController>(m_settings);
+    // Before the window is built, while the font database its controls need is still being read on its thread;
+    // where the key cannot be had at once, the controller asks the keychain once the window is on its way.
+    const std::optional<QString> storedKey = m_settings.apiKeyAtOnce();
+    m_controller = std::make_unique<MainWindowController>(m_settings, storedKey);
     m_controller->showWindow();
 }
 

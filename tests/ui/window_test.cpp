@@ -3,6 +3,7 @@
 #include "settings/brand.h"
 #include "settings/store.h"
 #include "support/tempdir.h"
+#include "ui/appdelegate.h"
 #include "ui/appicon.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
@@ -70,7 +71,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_window = m_controller->window();
     }
 
@@ -197,7 +198,7 @@ TEST(WindowRightToLeft, FramesAreMirroredAndTextsStartOnTheRight)
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const std::shared_ptr<void> restore(nullptr, [](void*) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     test::MemorySettings settings;
-    const auto controller = std::make_unique<MainWindowController>(settings);
+    const auto controller = std::make_unique<MainWindowController>(settings, settings.apiKeyAtOnce());
     const QWidget* window = controller->window();
     const struct {
         const char* name;
@@ -368,7 +369,7 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
          QStringLiteral("1 file ready — <img src=x>&amp;.txt")},
     };
     test::MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.setPending(c.paths);
@@ -406,7 +407,7 @@ TEST(WindowPending, TheZoneListsEveryPendingFile)
         {"twenty-five, the first twenty", many, (firstTwenty << QString(QChar(0x2026))).join(QLatin1Char('\n'))},
     };
     test::MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.setPending(c.paths);
@@ -550,7 +551,7 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
         SystemSettings().setServer(*c.server);
 
     SystemSettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     EXPECT_EQ(controller.keyField()->text(), c.keyShown);
     EXPECT_EQ(controller.serverField()->text(), c.serverShown);
 }
@@ -583,7 +584,7 @@ TEST(WindowKeyLater, AKeyReadOnlyTheLongWayFillsTheFieldOnceTheWindowIsUpUnlessO
     for (const QString& typed : {QString(), QStringLiteral("qk_typed")}) {
         SCOPED_TRACE(typed.toStdString());
         KeyOnlyTheLongWay settings;
-        MainWindowController controller(settings);
+        MainWindowController controller(settings, settings.apiKeyAtOnce());
         controller.keyField()->setText(typed);
         QCoreApplication::processEvents();
         EXPECT_EQ(controller.keyField()->text(), typed.isEmpty() ? settings.apiKey() : typed);
@@ -600,9 +601,23 @@ TEST(WindowKeyLater, AKeyOnlyQtKeychainReadsComesFromTheRealKeychain)
     SystemSettings().setApiKey(key);
     SystemSettings settings;
     ASSERT_EQ(settings.apiKeyAtOnce(), std::nullopt);
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.keyField()->text() == key; }, 10000))
         << controller.keyField()->text().toStdString();
+}
+
+// On a desktop whose keychain is the Secret Service, the delegate reads the key itself before it builds the window:
+// the window shows with the key in its field, before any event could bring it the long way.
+TEST(WindowKeyAtOnce, TheDelegateHandsTheWindowTheKeyItReadBeforeBuildingIt)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    const QString key = QStringLiteral("qk_live_at_once");
+    SystemSettings().setApiKey(key);
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    ASSERT_NE(delegate.controller(), nullptr);
+    EXPECT_TRUE(delegate.controller()->window()->isVisible());
+    EXPECT_EQ(delegate.controller()->keyField()->text().toStdString(), key.toStdString());
 }
 
 // What the alert showed, read from the dialog while it was up.

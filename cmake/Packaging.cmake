@@ -41,8 +41,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps finds the libraries the binaries link, libcurl through the HTTP module the client opens when
 # it first sends; the version it may need is set here all the same (7.85 or later: its start is thread-safe
 # from 7.84, and CURLOPT_PROTOCOLS_STR, which keeps every request to http and https, came in 7.85). Two are
-# loaded at run time where it cannot see them: QtKeychain
-# opens libsecret to reach the keychain, and Qt's SVG plugins draw the window icon.
+# loaded at run time where it cannot see them: QtKeychain opens libsecret to reach the keychain, and Qt's SVG
+# icon engine draws the desktop's icon theme where Qt's own file chooser shows it (Plasma's Breeze has SVG
+# icons only; without the engine the chooser falls back to Qt's generic ones). The window itself draws no
+# SVG: its icon is bitmaps.
 # The system's CA store is read by libcurl for every https:// send; libcurl only recommends it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= 7.85.0), libsecret-1-0, libqt6svg6, ca-certificates")

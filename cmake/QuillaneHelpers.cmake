@@ -75,16 +75,22 @@ function(quillane_add_test)
     PROPERTIES TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
 endfunction()
 
-# quillane_render_icon(SIZE OUTPUT): the icon's SVG drawn as a SIZE x SIZE PNG at build time. rsvg-convert
-# is the renderer the desktop's own icon loader uses, so the bitmaps look like the SVG does elsewhere.
-function(quillane_render_icon size output)
+# quillane_render_icons(TARGET FOLDER SIZE...): the icon's SVG drawn at build time as FOLDER/SIZE.png, SIZE x SIZE,
+# for each size, by the custom target TARGET. rsvg-convert is the renderer the desktop's own icon loader uses, so
+# the bitmaps look like the SVG does elsewhere.
+function(quillane_render_icons target folder)
   find_program(RSVG_CONVERT rsvg-convert REQUIRED)
-  get_filename_component(folder ${output} DIRECTORY)
   set(svg ${PROJECT_SOURCE_DIR}/packaging/quillane.svg)
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${output} ${svg}
-    DEPENDS ${svg}
-    COMMENT "Rendering the ${size}x${size} icon"
-    VERBATIM)
+  set(pngs)
+  foreach(size IN LISTS ARGN)
+    set(png ${folder}/${size}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${svg}
+      DEPENDS ${svg}
+      COMMENT "Rendering the ${size}x${size} icon"
+      VERBATIM)
+    list(APPEND pngs ${png})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${pngs})
 endfunction()

@@ -13,6 +13,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QTimer>
+#include <optional>
 #include <thread>
 
 namespace quillane {
@@ -42,7 +43,6 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     adoptLauncherToken();
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    const ApplicationIconLoading icon;
     // The window's first controls need the font database, and reading it (fontconfig's files, every font
     // installed) is the largest part of the start: another thread reads it while the keychain is asked.
     const std::jthread fonts([] { (void)QFontDatabase::families(); });
@@ -56,7 +56,7 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
         // The window has been shown and activated with the launcher's token: spent.
         forgetLauncherToken();
         // For the windows to come (the file chooser, an alert); the main window has its own. Not sooner: it
-        // would wait for the icon's drawing before the main window is even built.
+        // would read the icon once more before the main window is even built.
         QApplication::setWindowIcon(applicationIcon());
     });
     return QApplication::exec();
@@ -87,7 +87,10 @@ void AppDelegate::didFinishLaunching()
     // There is one window per process; a second call keeps it.
     if (m_controller)
         return;
-    m_controller = std::make_unique<MainWindowController>(m_settings);
+    // Before the window is built, while the font database its controls need is still being read on its thread;
+    // where the key cannot be had at once, the controller asks the keychain once the window is on its way.
+    const std::optional<QString> storedKey = m_settings.apiKeyAtOnce();
+    m_controller = std::make_unique<MainWindowController>(m_settings, storedKey);
     m_controller->showWindow();
 }
 

@@ -116,11 +116,6 @@ QString sentFiles(const QStringList& paths)
 
 } // namespace
 
-MainWindowController::MainWindowController(SettingsStore& settings, QObject* parent)
-    : MainWindowController(settings, settings.apiKeyAtOnce(), parent)
-{
-}
-
 MainWindowController::MainWindowController(SettingsStore& settings, const std::optional<QString>& storedKey,
                                            QObject* parent)
     : QObject(parent), m_settings(settings)

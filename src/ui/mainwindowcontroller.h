@@ -24,15 +24,17 @@ class SendTask;
 class SettingsStore;
 
 // Owns its one top-level window (built by MainWindowLayout) and the state behind it. The key and
-// server fields are filled from the settings once, when the window is built; the settings must
-// outlive the controller. Everything here runs on the main thread. At most one send runs at a time,
-// on a worker thread of its SendTask, which the controller owns: destroying the controller (the app
-// quits) stops the send.
+// server fields are filled once, when the window is built: the key as given, else from the settings'
+// keychain, the server from the settings; the settings must outlive the controller. Everything here
+// runs on the main thread. At most one send runs at a time, on a worker thread of its SendTask, which
+// the controller owns: destroying the controller (the app quits) stops the send.
 class MainWindowController : public QObject {
     Q_OBJECT
 
 public:
-    explicit MainWindowController(SettingsStore& settings, QObject* parent = nullptr);
+    // storedKey is the key as the settings have it at once (SettingsStore::apiKeyAtOnce), read by whoever makes
+    // the controller before the window is built; without one, the keychain is asked while the window comes.
+    MainWindowController(SettingsStore& settings, const std::optional<QString>& storedKey, QObject* parent = nullptr);
     ~MainWindowController() override;
     Q_DISABLE_COPY_MOVE(MainWindowController)
 
@@ -83,10 +85,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The key is read before the window is built, while the font database the controls need is being read,
-    // where it can be had at once; else once the window is up (see the constructor).
-    MainWindowController(SettingsStore& settings, const std::optional<QString>& storedKey, QObject* parent);
-
     // The drop zone's click.
     void chooseFiles();
     void showSucceeded(const QString& link);

@@ -79,7 +79,7 @@ TEST(Attention, WithoutATokenTheWindowIsMarkedAsWantingTheUserAndWithOneItIsNot)
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     QWidget* window = controller.window();
     QWidget elsewhere;
     for (const QString& token : {QString(), QStringLiteral("token-from-the-service")}) {

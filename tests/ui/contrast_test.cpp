@@ -90,7 +90,7 @@ protected:
         QApplication::setPalette(darkPalette());
         m_settings.setApiKey(QStringLiteral("qk_live_7f3a9"));
         m_settings.setServer(QString::fromStdString(m_server.baseUrl()));
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_controller->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_controller->window()));
     }

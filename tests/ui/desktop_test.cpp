@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
     }
     QWidget* window() const { return m_controller->window(); }
 
@@ -463,7 +463,7 @@ TEST(DesktopRightToLeft, TheBarStandsLeftOfTheContentAndTabReachesEveryControl)
     if (QGuiApplication::primaryScreen()->availableGeometry().width() < Look::contentWidth)
         GTEST_SKIP() << "narrower than the form: sideways, the window starts at the form's left end";
     MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     QWidget* window = controller.window();
     ASSERT_TRUE(shownAndActive(controller));
     ASSERT_TRUE(settled(window));

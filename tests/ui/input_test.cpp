@@ -36,7 +36,7 @@ class InputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_controller->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     }

@@ -96,7 +96,7 @@ int measure(std::int64_t bytes)
     }
 
     SystemSettings settings;
-    MainWindowController window(settings);
+    MainWindowController window(settings, settings.apiKeyAtOnce());
     window.showWindow();
     window.keyField()->setText(QStringLiteral("latency"));
     window.serverField()->setText(server.url());

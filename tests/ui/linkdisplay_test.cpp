@@ -56,7 +56,7 @@ private:
     TempDir m_files;
     LoopbackServer m_server;
     MemorySettings m_settings;
-    MainWindowController m_controller{m_settings};
+    MainWindowController m_controller{m_settings, m_settings.apiKeyAtOnce()};
 };
 
 std::string compact(const QJsonObject& object)

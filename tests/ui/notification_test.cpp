@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(QDBusConnection::sessionBus().isConnected()) << "the test's private session bus";
         m_settings.setApiKey(QStringLiteral("qk_live_1"));
         m_settings.setServer(QString::fromStdString(m_server.baseUrl()));
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_controller->setPending({QString::fromStdString(m_dir.write("a.txt", "alpha"))});
         m_controller->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));

@@ -58,7 +58,7 @@ class SendFlowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_controller->showWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_controller->window()));
     }

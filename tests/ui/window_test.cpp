@@ -3,6 +3,7 @@
 #include "settings/brand.h"
 #include "settings/store.h"
 #include "support/tempdir.h"
+#include "ui/appdelegate.h"
 #include "ui/appicon.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
@@ -70,7 +71,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_controller = std::make_unique<MainWindowController>(m_settings);
+        m_controller = std::make_unique<MainWindowController>(m_settings, m_settings.apiKeyAtOnce());
         m_window = m_controller->window();
     }
 
@@ -197,7 +198,7 @@ TEST(WindowRightToLeft, FramesAreMirroredAndTextsStartOnTheRight)
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const std::shared_ptr<void> restore(nullptr, [](void*) { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
     test::MemorySettings settings;
-    const auto controller = std::make_unique<MainWindowController>(settings);
+    const auto controller = std::make_unique<MainWindowController>(settings, settings.apiKeyAtOnce());
     const QWidget* window = controller->window();
     const struct {
         const char* name;
@@ -233,7 +234,7 @@ TEST_F(WindowTest, WindowHasAFixedSizeAndNoMaximiseButton)
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_FALSE(m_window->windowIcon().pixmap(64, 64).isNull()) << "the embedded SVG icon draws";
+    EXPECT_FALSE(m_window->windowIcon().pixmap(64, 64).isNull()) << "the embedded icon draws";
 
     m_controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window));
@@ -253,16 +254,14 @@ TEST_F(WindowTest, AskedToGrowTheWindowStaysAsItIs)
     }
 }
 
-// The window's icon comes from bitmaps drawn at build time, whether read ahead on another thread or when
-// asked for: falling back to the SVG would load its renderer on the way to the first frame.
+// The window's icon comes from bitmaps drawn at build time: falling back to the SVG would load its renderer on
+// the way to the first frame.
 TEST(ApplicationIcon, OffersTheBitmapsAtEverySizeAWindowIconIsShownAt)
 {
     const QList<QSize> sizes = {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
-    EXPECT_EQ(applicationIcon().availableSizes(), sizes) << "read when asked for";
-    const ApplicationIconLoading loading;
-    const QIcon loaded = applicationIcon();
-    EXPECT_EQ(loaded.availableSizes(), sizes) << "read ahead";
-    const QImage image = loaded.pixmap(QSize(64, 64)).toImage();
+    const QIcon icon = applicationIcon();
+    EXPECT_EQ(icon.availableSizes(), sizes);
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
     EXPECT_GT(qAlpha(image.pixel(32, 32)), 0) << "the bitmap holds the drawing";
 }
 
@@ -370,7 +369,7 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
          QStringLiteral("1 file ready — <img src=x>&amp;.txt")},
     };
     test::MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.setPending(c.paths);
@@ -408,7 +407,7 @@ TEST(WindowPending, TheZoneListsEveryPendingFile)
         {"twenty-five, the first twenty", many, (firstTwenty << QString(QChar(0x2026))).join(QLatin1Char('\n'))},
     };
     test::MemorySettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         controller.setPending(c.paths);
@@ -552,7 +551,7 @@ TEST_P(WindowSettingsTest, KeyAndServerFieldsShowWhatIsStored)
         SystemSettings().setServer(*c.server);
 
     SystemSettings settings;
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     EXPECT_EQ(controller.keyField()->text(), c.keyShown);
     EXPECT_EQ(controller.serverField()->text(), c.serverShown);
 }
@@ -585,7 +584,7 @@ TEST(WindowKeyLater, AKeyReadOnlyTheLongWayFillsTheFieldOnceTheWindowIsUpUnlessO
     for (const QString& typed : {QString(), QStringLiteral("qk_typed")}) {
         SCOPED_TRACE(typed.toStdString());
         KeyOnlyTheLongWay settings;
-        MainWindowController controller(settings);
+        MainWindowController controller(settings, settings.apiKeyAtOnce());
         controller.keyField()->setText(typed);
         QCoreApplication::processEvents();
         EXPECT_EQ(controller.keyField()->text(), typed.isEmpty() ? settings.apiKey() : typed);
@@ -602,9 +601,23 @@ TEST(WindowKeyLater, AKeyOnlyQtKeychainReadsComesFromTheRealKeychain)
     SystemSettings().setApiKey(key);
     SystemSettings settings;
     ASSERT_EQ(settings.apiKeyAtOnce(), std::nullopt);
-    MainWindowController controller(settings);
+    MainWindowController controller(settings, settings.apiKeyAtOnce());
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller.keyField()->text() == key; }, 10000))
         << controller.keyField()->text().toStdString();
+}
+
+// On a desktop whose keychain is the Secret Service, the delegate reads the key itself before it builds the window:
+// the window shows with the key in its field, before any event could bring it the long way.
+TEST(WindowKeyAtOnce, TheDelegateHandsTheWindowTheKeyItReadBeforeBuildingIt)
+{
+    qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+    const QString key = QStringLiteral("qk_live_at_once");
+    SystemSettings().setApiKey(key);
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    ASSERT_NE(delegate.controller(), nullptr);
+    EXPECT_TRUE(delegate.controller()->window()->isVisible());
+    EXPECT_EQ(delegate.controller()->keyField()->text().toStdString(), key.toStdString());
 }
 
 // What the alert showed, read from the dialog while it was up.

@@ -88,7 +88,7 @@ const CurlFunctions& curl()
     // Made once, by whichever thread comes first; the others wait for it.
     static const std::optional<CurlFunctions> loaded = load();
     if (!loaded)
-        throw TransportError("The network library could not be started.");
+        throw TransportError(ErrorKind::NetworkNotStarted, {});
     return *loaded;
 }
 

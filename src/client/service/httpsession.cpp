@@ -82,13 +82,12 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
     m_curl.reset(curl().easyInit());
     m_multi.reset(curl().multiInit());
     if (!m_curl || !m_multi)
-        throw TransportError("The network library could not be started.");
+        throw TransportError(ErrorKind::NetworkNotStarted, {});
     CURL* handle = m_curl.get();
     // What keeps the key safe must take effect: a libcurl that refuses one of these is not used.
     const auto require = [](CURLcode result) {
         if (result != CURLE_OK)
-            throw TransportError(std::string("The network library lacks a needed safeguard: ") +
-                                 curl().easyStrerror(result));
+            throw TransportError(ErrorKind::NetworkSafeguard, {curl().easyStrerror(result)});
     };
     require(curl().easySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https"));
     require(curl().easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L));
@@ -192,15 +191,14 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     response.body = std::move(m_answer);
     m_answer = std::string();
     if (m_answerTooLarge)
-        throw QuillaneError("The server sent an unexpectedly large answer.");
+        throw QuillaneError(ErrorKind::AnswerTooLarge, {});
     if (result == CURLE_ABORTED_BY_CALLBACK && m_stop.stop_requested())
         throw CancelledError();
     if (result != CURLE_OK && m_resendRefused)
-        throw TransportError("The connection to the server failed: it closed before the server answered. The "
-                             "request was not sent again, since the server may already have carried it out.");
+        throw TransportError(ErrorKind::ClosedBeforeAnswer, {});
     if (result != CURLE_OK) {
         const char* detail = m_error[0] != '\0' ? m_error : curl().easyStrerror(result);
-        throw TransportError(std::string("The connection to the server failed: ") + detail);
+        throw TransportError(ErrorKind::ConnectionFailed, {detail});
     }
     curl().easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &response.status);
     return response;

@@ -19,7 +19,7 @@ namespace {
 
 FileError changedWhileSending(const std::string& name)
 {
-    return FileError(text::quoted(name) + " changed while it was being sent. Try again.");
+    return FileError(ErrorKind::FileChanged, {name});
 }
 
 // What the hashing observer is told at most this often, so a front end need not throttle it.
@@ -221,7 +221,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     for (const std::string& path : paths)
         total += fileSize(path);
     if (paths.empty())
-        throw FileError("No files to send.");
+        throw FileError(ErrorKind::NoFiles, {});
     checkServerAddress(m_server);
     checkApiKey(m_apiKey);
 
@@ -249,7 +249,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     }
 
     if (manifests.empty())
-        throw FileError("No files to send.");
+        throw FileError(ErrorKind::NoFiles, {});
     run.reportAllDone("Creating secure link");
     std::string link = m_service->createTransfer(manifests, {recipients, password, subject, expiryDays});
     m_summary = std::move(run.summary());

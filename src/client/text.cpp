@@ -157,11 +157,6 @@ bool isWebLink(std::string_view utf8)
                             [](char32_t c) { return !isControl(c) && !isUnicodeSpace(c) && !isFormatCharacter(c); });
 }
 
-std::string quoted(std::string_view text)
-{
-    return "\u201C" + std::string(text) + "\u201D";
-}
-
 void writeHex(std::span<const std::uint8_t> bytes, char* out)
 {
     static constexpr char digits[] = "0123456789abcdef";

@@ -31,7 +31,4 @@ bool isWebLink(std::string_view utf8);
 void writeHex(std::span<const std::uint8_t> bytes, char* out);
 std::string hex(std::span<const std::uint8_t> bytes);
 
-// “text”, with curly quotes, as file names appear in messages.
-std::string quoted(std::string_view text);
-
 } // namespace quillane::text

@@ -1169,6 +1169,37 @@ INSTANTIATE_TEST_SUITE_P(
                            "quillane-send: --days 需要整数天数，而不是“x”。"}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
+// A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the
+// user's language: the sentence is made from the error's arguments, not from its English read back.
+TEST_F(SendCommandTest, AFileThatFailsToReadIsNamedWholeInTheLanguage)
+{
+#ifndef __linux__
+    GTEST_SKIP() << "the failing read is the process's own memory at address 0";
+#endif
+    RefusingPort refusing; // the read fails before anything goes to the service
+    const struct {
+        std::string locale;
+        std::string name;
+        std::string start; // of standard error, up to the system's reason
+    } cases[] = {
+        {"LC_ALL=de_DE.UTF-8", "a\u201D: b.txt",
+         "quillane-send: \u201Ea\u201D: b.txt\u201C konnte nicht gelesen werden: "},
+        {"LC_ALL=fr_FR.UTF-8", "x\u201D: y\u201D: z",
+         "quillane-send: Impossible de lire \u00AB\u202Fx\u201D: y\u201D: z\u202F\u00BB\u00A0: "},
+        {"LC_ALL=C.UTF-8", "a\u201D: b.txt", "quillane-send: Could not read \u201Ca\u201D: b.txt\u201D: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const auto link = files.path() / c.name;
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink("/proc/self/mem", link);
+        const SendResult result =
+            runSend({"-q", "-s", refusing.baseUrl(), link.string()}, inEnvironment({withKey(rowKey), c.locale}));
+        EXPECT_EQ(result.code, 3) << result.err;
+        EXPECT_TRUE(result.err.starts_with(c.start)) << result.err;
+    }
+}
+
 class StopSignalTest : public SendCommandTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignalTest, StopsTheSendAtOnceAndTheServiceKeepsOnlyWholeChunks)

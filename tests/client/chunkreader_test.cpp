@@ -33,7 +33,7 @@ public:
     std::size_t readAt(std::int64_t offset, std::span<std::byte> into) override
     {
         if (m_failAt >= 0 && offset + static_cast<std::int64_t>(into.size()) > m_failAt)
-            throw FileError("Could not read \u201Cdisk.img\u201D: Input/output error");
+            throw FileError(ErrorKind::CannotRead, {"disk.img", "Input/output error"});
         if (offset >= static_cast<std::int64_t>(m_content.size()))
             return 0;
         const std::size_t length = std::min(into.size(), m_content.size() - static_cast<std::size_t>(offset));

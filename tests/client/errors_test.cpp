@@ -77,32 +77,6 @@ TEST(ClientErrors, EachKindSaysItsSentenceAndKeepsItsArguments)
     }
 }
 
-// Where a sentence is written out whole, its kind and arguments are still known: a front end translates
-// what the network layer and the passes say as it does the rest.
-TEST(ClientErrors, ASentenceGivenWholeCarriesItsKind)
-{
-    for (const Case& c : sentences()) {
-        const QuillaneError error(c.message);
-        EXPECT_EQ(error.message(), c.message) << c.name;
-        EXPECT_EQ(error.kind(), c.kind) << c.name;
-        EXPECT_EQ(error.arguments(), c.arguments) << c.name;
-    }
-    const struct {
-        const char* name;
-        std::string message;
-    } others[] = {
-        {"unknown words", "Something else entirely."},
-        {"a known sentence with more after it", "No files to send. Or some."},
-        {"the start of one only", "Could not open \u201Cx\u201D"},
-        {"empty", ""},
-    };
-    for (const auto& other : others) {
-        const QuillaneError error(other.message);
-        EXPECT_EQ(error.kind(), ErrorKind::Verbatim) << other.name;
-        EXPECT_EQ(error.arguments(), std::vector<std::string>{other.message}) << other.name;
-    }
-}
-
 TEST(ClientErrors, AnArgumentIsPutInAsItStands)
 {
     // Placeholders inside an argument are not filled in again.

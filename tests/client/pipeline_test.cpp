@@ -316,6 +316,43 @@ TEST_F(ClientTest, UnreadablePathsEndTheSendWithAMessageNamingThem)
     ::close(socketFd);
 }
 
+// A name that holds words of its sentence's wording is still the whole name among the error's arguments, from
+// which a front end says the sentence in the user's language.
+TEST_F(ClientTest, AFileErrorCarriesTheWholeNameWhateverWordsItHolds)
+{
+    const struct {
+        std::string name;
+        std::filesystem::path target; // of a symbolic link by that name; none: nothing has the name
+        ErrorKind kind;
+        std::string reason;
+    } cases[] = {
+        {"a\u201D: b.txt", {}, ErrorKind::CannotOpen, "No such file or directory"},
+        {"a\u201D: b\u201D: c.txt", {}, ErrorKind::CannotOpen, "No such file or directory"},
+        {"Could not open \u201Cx\u201D: y", {}, ErrorKind::CannotOpen, "No such file or directory"},
+        {"%2\u201D: %1", {}, ErrorKind::CannotOpen, "No such file or directory"},
+        {"d\u201D is not a regular file.", files.path(), ErrorKind::NotRegular, {}},
+#ifdef __linux__
+        {"m\u201D: e\u201D: m", "/proc/self/mem", ErrorKind::CannotRead, "Input/output error"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = files.path() / c.name;
+        if (!c.target.empty())
+            std::filesystem::create_symlink(c.target, path);
+        const std::vector<std::string> arguments =
+            c.reason.empty() ? std::vector<std::string>{c.name} : std::vector<std::string>{c.name, c.reason};
+        try {
+            send({path.string()});
+            ADD_FAILURE() << "nothing was thrown";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.kind(), c.kind);
+            EXPECT_EQ(error.arguments(), arguments);
+            EXPECT_EQ(error.message(), filledIn(wordingOf(c.kind), arguments));
+        }
+    }
+}
+
 TEST_F(ClientTest, FileWithoutReadPermissionIsNotSkipped)
 {
     if (::geteuid() == 0)

@@ -2,7 +2,6 @@
 #include "client/pipeline/filereader.h"
 
 #include "client/errors.h"
-#include "client/text.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,11 +27,6 @@ template <typename State> State stateOf(const struct stat& info)
     return {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim), nanoseconds(info.st_ctim)};
 }
 
-std::string notRegular(const std::string& name)
-{
-    return text::quoted(name) + " is not a regular file.";
-}
-
 } // namespace
 
 FileReader::FileReader(const std::string& path, std::string displayName) : m_path(path), m_name(std::move(displayName))
@@ -45,18 +39,18 @@ FileReader::FileReader(const std::string& path, std::string displayName) : m_pat
         const int error = errno;
         struct stat info {};
         if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-            throw FileError(notRegular(m_name)); // a socket, say, which cannot be opened at all
-        throw FileError("Could not open " + text::quoted(m_name) + ": " + reason(error));
+            throw FileError(ErrorKind::NotRegular, {m_name}); // a socket, say, which cannot be opened at all
+        fail(ErrorKind::CannotOpen, error);
     }
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) {
         const int error = errno;
         ::close(m_fd);
-        throw FileError("Could not open " + text::quoted(m_name) + ": " + reason(error));
+        fail(ErrorKind::CannotOpen, error);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(m_fd);
-        throw FileError(notRegular(m_name));
+        throw FileError(ErrorKind::NotRegular, {m_name});
     }
     m_opened = stateOf<State>(info);
 #ifdef POSIX_FADV_SEQUENTIAL
@@ -79,7 +73,7 @@ std::size_t FileReader::readAt(std::int64_t offset, std::span<std::byte> into)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("Could not read ", errno);
+            fail(ErrorKind::CannotRead, errno);
         }
         if (n == 0)
             break;
@@ -104,9 +98,9 @@ std::int64_t fileSize(const std::string& path)
     return static_cast<std::int64_t>(info.st_size);
 }
 
-void FileReader::fail(const char* what, int error) const
+void FileReader::fail(ErrorKind kind, int error) const
 {
-    throw FileError(what + text::quoted(m_name) + ": " + reason(error));
+    throw FileError(kind, {m_name, reason(error)});
 }
 
 } // namespace quillane

@@ -1,6 +1,7 @@
 // Read-only access to one regular file by positioned reads, closed on every way out.
 #pragma once
 
+#include "client/errors.h"
 #include "client/pipeline/chunk.h"
 
 #include <cstddef>
@@ -42,7 +43,8 @@ private:
         bool operator==(const State&) const = default;
     };
 
-    [[noreturn]] void fail(const char* what, int error) const;
+    // Throws FileError of kind (one that takes the name and the system's reason) for error, an errno value.
+    [[noreturn]] void fail(ErrorKind kind, int error) const;
 
     int m_fd = -1;
     std::string m_path;

@@ -22,7 +22,7 @@ Sha256::Sha256()
     : m_digest(EVP_MD_fetch(nullptr, "SHA256", nullptr)), m_context(EVP_MD_CTX_new())
 {
     if (!m_digest || !m_context)
-        throw QuillaneError("SHA-256 is not available from OpenSSL.");
+        throw QuillaneError(ErrorKind::Sha256Missing, {});
 }
 
 Sha256::~Sha256() = default;
@@ -30,13 +30,13 @@ Sha256::~Sha256() = default;
 void Sha256::begin()
 {
     if (EVP_DigestInit_ex(m_context.get(), m_digest.get(), nullptr) != 1)
-        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError(ErrorKind::Sha256Failed, {});
 }
 
 void Sha256::update(std::span<const std::byte> bytes)
 {
     if (EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size()) != 1)
-        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError(ErrorKind::Sha256Failed, {});
 }
 
 Digest Sha256::finish()
@@ -45,7 +45,7 @@ Digest Sha256::finish()
     static_assert(sizeof(digest) <= EVP_MAX_MD_SIZE);
     unsigned int length = 0;
     if (EVP_DigestFinal_ex(m_context.get(), digest.data(), &length) != 1 || length != digest.size())
-        throw QuillaneError("SHA-256 computation failed in OpenSSL.");
+        throw QuillaneError(ErrorKind::Sha256Failed, {});
     return digest;
 }
 

@@ -66,7 +66,7 @@ const quillane_http_api& httpModule()
     // Made once, by whichever thread comes first; the others wait for it.
     static const quillane_http_api* const module = started();
     if (!module)
-        throw TransportError("The network library could not be started.");
+        throw TransportError(ErrorKind::NetworkNotStarted, {});
     return *module;
 }
 

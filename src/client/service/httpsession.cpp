@@ -76,9 +76,9 @@ HttpSession::HttpSession(const std::string& bearerToken, const std::string& user
                                          ("User-Agent: " + userAgent).c_str(), refused));
     // What keeps the key safe must take effect: a libcurl that refuses one of these is not used.
     if (!m_connection && refused[0] != '\0')
-        throw TransportError(std::string("The network library lacks a needed safeguard: ") + refused);
+        throw TransportError(ErrorKind::NetworkSafeguard, {refused});
     if (!m_connection)
-        throw TransportError("The network library could not be started.");
+        throw TransportError(ErrorKind::NetworkNotStarted, {});
     m_onStop.emplace(m_stop, ConnectionStopper{m_connection.get()});
 }
 
@@ -125,18 +125,17 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     case QUILLANE_HTTP_STOPPED:
         throw CancelledError();
     case QUILLANE_HTTP_TOO_LARGE:
-        throw QuillaneError("The server sent an unexpectedly large answer.");
+        throw QuillaneError(ErrorKind::AnswerTooLarge, {});
     case QUILLANE_HTTP_SINK_FAILED:
         if (callbacks.thrown)
             std::rethrow_exception(callbacks.thrown);
         throw std::bad_alloc();
     case QUILLANE_HTTP_RESEND_REFUSED:
-        throw TransportError("The connection to the server failed: it closed before the server answered. The "
-                             "request was not sent again, since the server may already have carried it out.");
+        throw TransportError(ErrorKind::ClosedBeforeAnswer, {});
     case QUILLANE_HTTP_FAILED:
         break;
     }
-    throw TransportError(std::string("The connection to the server failed: ") + outcome.detail);
+    throw TransportError(ErrorKind::ConnectionFailed, {outcome.detail});
 }
 
 } // namespace quillane

@@ -11,7 +11,7 @@ namespace quillane {
 // Which sentence an error says, so that a front end can say it in the user's language: each kind has one
 // English wording (wordingOf), with %1, %2 where its arguments go.
 enum class ErrorKind {
-    Verbatim, // words to show as they came: the service's own message, or a sentence of no kind below
+    Verbatim, // words to show as they came: the service's own message
     Stopped,
     NoFiles,
     FileChanged,      // the file's name
@@ -70,11 +70,9 @@ std::string filledIn(const std::string& wording, const std::vector<std::string>&
 // one type; the subtypes say what kind of failure it was.
 class QuillaneError : public std::runtime_error {
 public:
-    // The kind's wording with the arguments, in the order of its placeholders.
+    // The kind's wording with the arguments, in the order of its placeholders. Thrown as data, never as a
+    // sentence read back: a name may hold any of a wording's words.
     QuillaneError(ErrorKind kind, std::vector<std::string> arguments);
-    // A sentence given whole. One that a wording makes with some arguments carries that kind and those
-    // arguments; any other is Verbatim, with the sentence as its one argument.
-    explicit QuillaneError(const std::string& message);
 
     std::string message() const { return what(); }
     ErrorKind kind() const { return m_kind; }

@@ -1,11 +1,12 @@
 # Shared build settings: the compile settings of every target and the one way a test is registered.
 
 # The project's compile settings, linked by every target of ours: the warnings of each compiler, Qt's
-# strictness (no implicit conversion between QString and 8-bit text or URLs, no narrowing in a connect), and
+# strictness (no implicit conversion between QString and 8-bit text or URLs, nor from QByteArray to a C string;
+# no narrowing in a connect; QString sums built in one allocation), and
 # the sanitizers when asked for. Third-party headers come in as system includes and stay quiet.
 add_library(quillane_compile_settings INTERFACE)
 target_compile_options(quillane_compile_settings INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wcast-align>
+  $<$<CXX_COMPILER_ID:GNU,Clang,AppleClang>:-Wall -Wextra -Wpedantic -Wshadow -Wcast-align -Wcast-qual>
   $<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU,Clang,AppleClang>>:-Wnon-virtual-dtor -Wold-style-cast
                                                                           -Woverloaded-virtual>
   # For the Windows build to come: level 4, standard conformance, and as warnings at level 1 the
@@ -28,7 +29,8 @@ endif()
 # it shows now rather than when a later Qt removes it: Qt 6.5 and later read QT_DISABLE_DEPRECATED_UP_TO, Qt
 # 6.4 only QT_DISABLE_DEPRECATED_BEFORE.
 target_compile_definitions(quillane_compile_settings INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_USE_QSTRINGBUILDER
   QT_DISABLE_DEPRECATED_UP_TO=0x060400 QT_DISABLE_DEPRECATED_BEFORE=0x060500)
 if(QUILLANE_ASAN)
   target_compile_options(quillane_compile_settings INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)

@@ -110,7 +110,7 @@ int main(int argc, char** argv)
                 const QString shown = QString::fromLocal8Bit(printable(from ? from : ""));
                 say(
                     stderr,
-                    [&] {
+                    [&]() -> QString {
                         return QString::fromUtf8(programName) + QStringLiteral(": ") +
                                (from ? Command::tr("Could not read the files to send from “%1”: %2")
                                            .arg(shown, QString::fromLocal8Bit(std::strerror(error)))
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
             const QString option = QString::fromLocal8Bit(printable(argv[i]));
             say(
                 stderr,
-                [&] {
+                [&]() -> QString {
                     return QString::fromUtf8(programName) + QStringLiteral(": ") +
                            Command::tr("unknown option “%1”").arg(option) + QLatin1Char('\n') +
                            quillane::frontend::runForHelp(programName) + QLatin1Char('\n');

@@ -175,7 +175,7 @@ TEST_P(SettingsFaultyKeychain, AnEntryThatCannotBeDecryptedIsUnreadableAndLaterC
     EXPECT_EQ(seen.value(QStringLiteral("first")), GetParam().read) << probe.describe();
     EXPECT_EQ(seen.value(QStringLiteral("second")), GetParam().read) << probe.describe();
     // The first session is the direct read's, which closes what it opened.
-    EXPECT_TRUE(probe.out.contains("closed=" + QByteArray("1").toHex() + "\n")) << probe.describe();
+    EXPECT_TRUE(probe.out.contains(QByteArray("closed=" + QByteArray("1").toHex() + "\n"))) << probe.describe();
     EXPECT_FALSE(probe.err.contains("QSocketNotifier")) << probe.describe();
     EXPECT_EQ(seen.value(QStringLiteral("libsecret")), GetParam().byQtKeychain ? "1" : "0") << probe.describe();
 }

@@ -106,7 +106,7 @@ std::vector<std::string> faultsOf(const TsFile& file)
     std::vector<std::string> faults;
     const auto fault = [&](const Message& message, const QString& what) {
         faults.push_back(
-            (message.context + QStringLiteral(" \"") + message.source.left(50) + QStringLiteral("\": ") + what)
+            QString(message.context + QStringLiteral(" \"") + message.source.left(50) + QStringLiteral("\": ") + what)
                 .toStdString());
     };
     for (const Message& message : file.messages) {

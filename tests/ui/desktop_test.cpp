@@ -308,7 +308,7 @@ TEST_F(DesktopTest, AScreenReaderMeetsAFrameAndAReadOnlyLinkField)
     ASSERT_FALSE(objects.empty()) << "the window is not on the accessibility bus";
     const QString title = QStringLiteral("Quillane — secure send");
     EXPECT_TRUE(find(objects, QStringLiteral("frame"), title))
-        << "the window is a " << (objects.front().role + QLatin1Char(' ') + objects.front().name).toStdString();
+        << "the window is a " << QString(objects.front().role + QLatin1Char(' ') + objects.front().name).toStdString();
 
     const std::optional<Seen> field = find(objects, QStringLiteral("text"), QStringLiteral("Secure link"));
     ASSERT_TRUE(field);

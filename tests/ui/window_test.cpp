@@ -383,7 +383,7 @@ TEST(WindowPending, DropLabelDescribesThePendingFiles)
 // after the label's text. Names are isolated from each other's direction marks and shown as plain text.
 TEST(WindowPending, TheZoneListsEveryPendingFile)
 {
-    const auto isolated = [](const QString& name) { return QChar(0x2068) + name + QChar(0x2069); };
+    const auto isolated = [](const QString& name) -> QString { return QChar(0x2068) + name + QChar(0x2069); };
     QStringList many;
     QStringList firstTwenty;
     for (int i = 1; i <= 25; ++i) {

@@ -328,12 +328,12 @@ int run(int argc, char** argv)
         std::string link;
         try {
             link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
-                                          [&](std::int64_t done, std::int64_t total, const std::string& text) {
-                                              progress.report(done, total, text, client.bytesUploadedSoFar());
+                                          [&](const QuillaneClient::Report& report) {
+                                              progress.report(report, client.bytesUploadedSoFar());
                                               // The transfer request goes out next. Once the service has it,
                                               // the transfer exists and its recipients get their mail: a stop
                                               // then would say "stopped" of a send that was made.
-                                              if (text == "Creating secure link") {
+                                              if (cli::transferRequestFollows(report)) {
                                                   transferRequested = true;
                                                   watcher.holdStops();
                                               }

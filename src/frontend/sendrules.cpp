@@ -127,19 +127,21 @@ QString sentenceOfCurrentError()
     }
 }
 
-QString reportInLanguage(const QString& text)
+QString reportInLanguage(const QuillaneClient::Report& report)
 {
-    // The client reports in English: the phase's words, then the file's name.
-    const QLatin1String reading("Reading "), uploading("Uploading "), creating("Creating secure link");
-    if (text.startsWith(reading))
+    using Phase = QuillaneClient::Phase;
+    const QString name = QString::fromStdString(report.fileName);
+    switch (report.phase) {
+    case Phase::Reading:
         //: The window's status line while a file is read and hashed; %1 is its name, which a long line cuts.
-        return Progress::tr("Reading %1").arg(text.mid(reading.size()));
-    if (text.startsWith(uploading))
+        return Progress::tr("Reading %1").arg(name);
+    case Phase::Uploading:
         //: The window's status line while a file's chunks go up; %1 is its name.
-        return Progress::tr("Uploading %1").arg(text.mid(uploading.size()));
-    if (text == creating)
+        return Progress::tr("Uploading %1").arg(name);
+    case Phase::CreatingLink:
         return Progress::tr("Creating secure link");
-    return text;
+    }
+    return QString::fromStdString(report.text);
 }
 
 QString runForHelp(const char* program)

@@ -1,6 +1,8 @@
 // The rules both front ends, the window and quillane-send, apply to a send and to what they say of it.
 #pragma once
 
+#include "client/quillaneclient.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -43,9 +45,9 @@ QString sentenceOf(const QuillaneError& error);
 // for programmers, such as a type name, and is replaced.
 QString sentenceOfCurrentError();
 
-// A progress report of the client ("Reading report.pdf", "Uploading report.pdf", "Creating secure link")
-// in the user's language; any other text as it is.
-QString reportInLanguage(const QString& text);
+// A progress report of the client in the user's language, made from its phase and its file's name
+// ("Reading report.pdf", "Uploading report.pdf", "Creating secure link" in English).
+QString reportInLanguage(const QuillaneClient::Report& report);
 
 // The line that follows a usage error of a program: where its options are told.
 QString runForHelp(const char* program);

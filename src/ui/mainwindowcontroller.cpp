@@ -312,7 +312,7 @@ void MainWindowController::showProgress(qint64 done, qint64 total, const QString
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::max(std::min(percent, 100.0), 0.0);
     m_ui.bar->setValue(qRound(percent * Look::barMaximum / 100.0));
-    m_ui.statusLabel->setText(frontend::reportInLanguage(text));
+    m_ui.statusLabel->setText(text);
 }
 
 void MainWindowController::showSucceeded(const QString& link)

@@ -31,6 +31,7 @@ public:
     void start();
 
 signals:
+    // text: the client's report in the user's language, made from its phase and file.
     void progress(qint64 done, qint64 total, const QString& text);
     // Exactly one of these follows start(), unless the task is destroyed first. The message is fit
     // to show: the error's own sentence, never a type name, never the API key. They are emitted from

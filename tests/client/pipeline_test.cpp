@@ -258,10 +258,10 @@ TEST_F(ClientTest, FileThatGrowsAfterSizingIsSentWhole)
 {
     const std::string path = files.write("log.txt", "12345");
     QuillaneClient client(server.baseUrl(), apiKey);
-    const auto report = [&](std::int64_t done, std::int64_t total, const std::string& text) {
+    const auto report = [&](const QuillaneClient::Report& progress) {
         if (reports.empty())
             std::ofstream(path, std::ios::app) << "67890"; // between the sizing and the reading
-        reports.push_back({done, total, text});
+        reports.push_back({progress.done, progress.total, progress.text});
     };
 
     client.uploadAndCreate({path}, "", "", "", 0, report);
@@ -605,8 +605,8 @@ TEST_F(ClientTest, StopRequestedDuringAReportEndsTheSendBeforeTheNextRequest)
     QuillaneClient client(server.baseUrl(), apiKey, stop.get_token());
     expectError<CancelledError>(
         [&] {
-            client.uploadAndCreate({a, b}, "", "", "", 0, [&](std::int64_t, std::int64_t, const std::string& text) {
-                if (text == "Uploading a.txt")
+            client.uploadAndCreate({a, b}, "", "", "", 0, [&](const QuillaneClient::Report& report) {
+                if (report.text == "Uploading a.txt")
                     stop.request_stop();
             });
         },
@@ -658,7 +658,7 @@ TEST_F(ClientTest, HashingObserverFollowsTheHashingPassOnTheSendingThread)
         hashed.push_back(bytes);
     });
     client.uploadAndCreate({path}, "", "", "", 0,
-                           [&](std::int64_t, std::int64_t, const std::string& text) { events.push_back(text); });
+                           [&](const QuillaneClient::Report& report) { events.push_back(report.text); });
 
     ASSERT_FALSE(hashed.empty());
     EXPECT_EQ(hashed.front(), chunk) << "the first chunk is told at once";

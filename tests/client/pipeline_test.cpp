@@ -164,6 +164,45 @@ TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
     EXPECT_EQ(reports.at(3), (Report{4, 4, "Reading empty.txt"}));
 }
 
+// What the front ends go by instead of a report's words: its phase, and the file's place among the paths
+// and its name.
+struct Step {
+    QuillaneClient::Phase phase;
+    std::size_t file;
+    std::string name;
+    bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << "(phase " << static_cast<int>(step.phase) << ", " << step.file << ", \"" << step.name << "\")";
+}
+
+// An empty file, left out of the transfer, keeps its place.
+TEST_F(ClientTest, EachReportTellsItsPhaseAndItsFile)
+{
+    using Phase = QuillaneClient::Phase;
+    const std::string a = files.writePattern("a.pdf", chunk + 1000, 1);
+    const std::string empty = files.write("empty.txt", "");
+    const std::string b = files.write("docs/b.txt", "hello");
+    QuillaneClient client(server.baseUrl(), apiKey);
+    std::vector<Step> steps;
+
+    client.uploadAndCreate({a, empty, b}, "", "", "", 0, [&](const QuillaneClient::Report& report) {
+        steps.push_back({report.phase, report.fileIndex, report.fileName});
+    });
+
+    EXPECT_EQ(steps, (std::vector<Step>{
+                         {Phase::Reading, 0, "a.pdf"},
+                         {Phase::Uploading, 0, "a.pdf"},
+                         {Phase::Uploading, 0, "a.pdf"},
+                         {Phase::Reading, 1, "empty.txt"},
+                         {Phase::Reading, 2, "b.txt"},
+                         {Phase::Uploading, 2, "b.txt"},
+                         {Phase::CreatingLink, 3, ""},
+                     }));
+}
+
 TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
 {
     const std::string empty = files.write("empty.txt", "");

@@ -1,6 +1,7 @@
 // The window's behaviour: its Return key, the pending list, the alert and the send flow.
 #include "ui/mainwindowcontroller.h"
 
+#include "frontend/formrules.h"
 #include "frontend/sendrules.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
@@ -9,7 +10,6 @@
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
-#include "ui/formrules.h"
 #include "ui/look.h"
 #include "ui/nativepath.h"
 #include "ui/sendtask.h"

@@ -1,12 +1,12 @@
 // The window and its controls as designed: frames, texts, fonts, colours.
 #include "ui/mainwindowlayout.h"
 
+#include "frontend/formrules.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
-#include "ui/formrules.h"
 #include "ui/look.h"
 #include "ui/screenfit.h"
 #include "ui/windowaccessibility.h"

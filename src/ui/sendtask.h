@@ -1,7 +1,7 @@
 // One send on a worker thread, with its progress and its outcome brought to the UI thread.
 #pragma once
 
-#include "ui/formrules.h"
+#include "frontend/formrules.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 // The form's rules without a window: which fields start which send, and which bring which alert.
+#include "frontend/formrules.h"
 #include "settings/brand.h"
-#include "ui/formrules.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
 // The form's rules.
-#include "ui/formrules.h"
+#include "frontend/formrules.h"
 
 #include "frontend/translations.h"
 #include "settings/brand.h"

@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-namespace quillane {
+namespace quillane::frontend {
 
 FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
 {
@@ -14,10 +14,9 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
     const QString key = texts.key.trimmed();
     if (key.isEmpty())
         //: "Settings → API access": the web app's menu and page where the key is made.
-        return {std::nullopt,
-                frontend::Window::tr("Enter your Quillane API key (Settings → API access in the web app).")};
+        return {std::nullopt, Window::tr("Enter your Quillane API key (Settings → API access in the web app).")};
     if (pending.isEmpty())
-        return {std::nullopt, frontend::Window::tr("Drop or choose at least one file first.")};
+        return {std::nullopt, Window::tr("Drop or choose at least one file first.")};
 
     SendRequest request;
     request.apiKey = key;
@@ -53,4 +52,4 @@ qint64 expiryDays(const QString& text)
     return days;
 }
 
-} // namespace quillane
+} // namespace quillane::frontend

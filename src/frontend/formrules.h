@@ -8,10 +8,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace quillane {
-
-// Days a transfer stays when the days field holds no whole number.
-inline constexpr qint64 defaultExpiryDays = frontend::defaultExpiryDays;
+namespace quillane::frontend {
 
 // The texts of the form's fields, as typed.
 struct FormTexts {
@@ -50,4 +47,4 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending);
 // negative values are passed on; the client decides what they mean for the request.
 qint64 expiryDays(const QString& text);
 
-} // namespace quillane
+} // namespace quillane::frontend

@@ -265,15 +265,15 @@ void MainWindowController::startOrCancel()
 {
     if (m_running)
         return;
-    const FormVerdict verdict =
-        checkForm({m_ui.keyField->text(), m_ui.serverField->text(), m_ui.recipientsField->text(),
-                   m_ui.passwordField->text(), m_ui.daysField->text()},
-                  m_pending);
+    const frontend::FormVerdict verdict =
+        frontend::checkForm({m_ui.keyField->text(), m_ui.serverField->text(), m_ui.recipientsField->text(),
+                             m_ui.passwordField->text(), m_ui.daysField->text()},
+                            m_pending);
     if (!verdict.request) {
         alert(verdict.alert);
         return;
     }
-    const SendRequest& form = *verdict.request;
+    const frontend::SendRequest& form = *verdict.request;
     // Set before the key is stored: the keychain is waited for in a local event loop, and a second
     // start reaching this action meanwhile must find a send under way.
     m_running = true;

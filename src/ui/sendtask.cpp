@@ -30,7 +30,7 @@ QString messageForCurrentError(const QString& apiKey)
 
 } // namespace
 
-SendTask::SendTask(SendRequest request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
+SendTask::SendTask(frontend::SendRequest request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
 
 SendTask::~SendTask()
 {

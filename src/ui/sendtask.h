@@ -23,7 +23,7 @@ class SendTask : public QObject {
     Q_OBJECT
 public:
     // request: what the form's rules made of the window's fields.
-    explicit SendTask(SendRequest request, QObject* parent = nullptr);
+    explicit SendTask(frontend::SendRequest request, QObject* parent = nullptr);
     ~SendTask() override;
 
     // Starts the worker; call once. A send that cannot even start (no network library, no thread)
@@ -45,7 +45,7 @@ private:
     void finish(bool ok, const QString& text);
     void report(qint64 done, qint64 total, const QString& text);
 
-    const SendRequest m_request;
+    const frontend::SendRequest m_request;
     std::stop_source m_stop;
     std::unique_ptr<QuillaneClient> m_client;
     std::thread m_worker;

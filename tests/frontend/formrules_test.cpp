@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace quillane {
+namespace quillane::frontend {
 
 void PrintTo(const SendRequest& r, std::ostream* out)
 {
@@ -150,4 +150,4 @@ TEST(FormRules, ExpiryDaysIsAWholeNumberOr14)
 }
 
 } // namespace
-} // namespace quillane
+} // namespace quillane::frontend

@@ -4,8 +4,6 @@
 #include "frontend/translations.h"
 #include "settings/brand.h"
 
-#include <charconv>
-
 namespace quillane::frontend {
 
 FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
@@ -32,24 +30,7 @@ FormVerdict checkForm(const FormTexts& texts, const QStringList& pending)
 
 qint64 expiryDays(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype digitsFrom = 0;
-    if (trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')))
-        digitsFrom = 1;
-    if (trimmed.size() == digitsFrom)
-        return defaultExpiryDays;
-    for (qsizetype i = digitsFrom; i < trimmed.size(); ++i) {
-        // Only ASCII digits: QChar::isDigit would also take the digits of other scripts.
-        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
-            return defaultExpiryDays;
-    }
-    // from_chars takes a "-" but not a "+", and reports a value out of range instead of wrapping it.
-    const QByteArray number = trimmed.mid(trimmed.startsWith(QLatin1Char('+')) ? 1 : 0).toLatin1();
-    qint64 days = 0;
-    const auto [end, error] = std::from_chars(number.constData(), number.constData() + number.size(), days);
-    if (error != std::errc() || end != number.constData() + number.size())
-        return defaultExpiryDays;
-    return days;
+    return wholeDays(text).value_or(defaultExpiryDays);
 }
 
 } // namespace quillane::frontend

@@ -42,9 +42,7 @@ struct FormVerdict {
 // neither only the key's alert is shown.
 FormVerdict checkForm(const FormTexts& texts, const QStringList& pending);
 
-// The days field as a whole number of days: after trimming, an optional single "+" or "-" and ASCII
-// digits only, within the signed 64-bit range. Anything else gives defaultExpiryDays. Zero and
-// negative values are passed on; the client decides what they mean for the request.
+// The days field as wholeDays reads it; defaultExpiryDays when it holds no whole number.
 qint64 expiryDays(const QString& text);
 
 } // namespace quillane::frontend

@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QList>
 #include <algorithm>
+#include <charconv>
 #include <new>
 #include <vector>
 
@@ -55,6 +56,29 @@ Visible visiblePart(std::string_view utf8)
 }
 
 } // namespace
+
+std::optional<std::int64_t> wholeDays(const QString& text)
+{
+    // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
+    const QString trimmed = text.trimmed();
+    qsizetype digitsFrom = 0;
+    if (trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')))
+        digitsFrom = 1;
+    if (trimmed.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < trimmed.size(); ++i) {
+        // Only ASCII digits: QChar::isDigit would also take the digits of other scripts.
+        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    // from_chars takes a "-" but not a "+", and reports a value out of range instead of wrapping it.
+    const QByteArray number = trimmed.mid(trimmed.startsWith(QLatin1Char('+')) ? 1 : 0).toLatin1();
+    std::int64_t days = 0;
+    const auto [end, error] = std::from_chars(number.constData(), number.constData() + number.size(), days);
+    if (error != std::errc() || end != number.constData() + number.size())
+        return std::nullopt;
+    return days;
+}
 
 bool showsNothing(const QString& text)
 {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ namespace frontend {
 
 // Days a transfer stays when none is given (the window: when its field holds no whole number).
 inline constexpr std::int64_t defaultExpiryDays = 14;
+
+// A days value as a whole number, as both front ends read it: white space and line breaks around it are
+// dropped, then an optional single "+" or "-" and ASCII digits only, within the signed 64-bit range.
+// Anything else is none; what that means is each front end's own: the window sends defaultExpiryDays,
+// the command refuses it. Zero and negative values are passed on; the client decides what they mean.
+std::optional<std::int64_t> wholeDays(const QString& text);
 
 // What a failed send shows when its message would show nothing: a service may send a blank message,
 // and a failed send must still say that it failed.

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         if (idle)
             return 0;
         const std::string link =
-            client.uploadAndCreate(paths, "", "", "", 0, [](std::int64_t, std::int64_t, const std::string&) {});
+            client.uploadAndCreate(paths, "", "", "", 0, [](const quillane::QuillaneClient::Report&) {});
         std::printf("%s\n", link.c_str());
         return 0;
     } catch (const quillane::QuillaneError& error) {

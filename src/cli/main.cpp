@@ -18,11 +18,11 @@
 #include <QString>
 #include <QUtf8StringView>
 #include <algorithm>
-#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
@@ -150,20 +150,14 @@ QString notWholeDays(const std::string& text)
     return Command::tr("--days takes a whole number of days, not “%1”.").arg(QString::fromStdString(text));
 }
 
-// A whole number: an optional sign and decimal digits, within 64 bits. Anything else is a usage error,
-// never a silent default.
+// A whole number as the window reads one (frontend::wholeDays). Anything else is a usage error, never a
+// silent default.
 std::int64_t wholeDays(const std::string& text)
 {
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    std::int64_t days = 0;
-    const auto [end, error] = std::from_chars(first, last, days);
-    // One sign at most: from_chars would take "+-3" as -3 once the "+" is gone.
-    if (text.empty() || error != std::errc() || end != last || (first != text.data() && *first == '-'))
+    const std::optional<std::int64_t> days = frontend::wholeDays(QString::fromStdString(text));
+    if (!days)
         throw cli::UsageError(notWholeDays(cli::printable(text)).toStdString());
-    return days;
+    return *days;
 }
 
 // C0 and C1 controls and DEL: a NUL, a tab or an escape sequence no one types into a download page.
@@ -328,12 +322,12 @@ int run(int argc, char** argv)
         std::string link;
         try {
             link = client.uploadAndCreate(options.files, recipients, password, options.subject, days,
-                                          [&](std::int64_t done, std::int64_t total, const std::string& text) {
-                                              progress.report(done, total, text, client.bytesUploadedSoFar());
+                                          [&](const QuillaneClient::Report& report) {
+                                              progress.report(report, client.bytesUploadedSoFar());
                                               // The transfer request goes out next. Once the service has it,
                                               // the transfer exists and its recipients get their mail: a stop
                                               // then would say "stopped" of a send that was made.
-                                              if (text == "Creating secure link") {
+                                              if (cli::transferRequestFollows(report)) {
                                                   transferRequested = true;
                                                   watcher.holdStops();
                                               }

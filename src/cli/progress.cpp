@@ -214,7 +214,7 @@ std::string progressLine(const ProgressState& state, int width)
     using Phase = ProgressState::Phase;
     std::string head;
     std::string tail;
-    if (state.phase == Phase::Creating) {
+    if (state.phase == Phase::CreatingLink) {
         head = utf8(creatingWords());
         tail = " " + bar(state.total, state.total, barWidth) + " " + percentOf(state.total, state.total) + "  " +
                humanBytes(state.total);
@@ -291,27 +291,29 @@ ProgressDisplay::~ProgressDisplay()
     finish();
 }
 
-void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::string& text, std::int64_t uploaded)
+bool transferRequestFollows(const QuillaneClient::Report& report)
+{
+    return report.phase == QuillaneClient::Phase::CreatingLink;
+}
+
+void ProgressDisplay::report(const QuillaneClient::Report& report, std::int64_t uploaded)
 {
     using Phase = ProgressState::Phase;
-    static const std::string reading = "Reading ";
-    static const std::string uploading = "Uploading ";
     std::lock_guard lock(m_mutex);
     const Phase before = m_state.phase;
     const int fileBefore = m_state.fileNumber;
-    m_state.done = done;
-    m_state.total = total;
-    if (text.starts_with(reading)) {
-        // The reports come in file order, one "Reading" each: the count is the file's place.
-        m_state.phase = Phase::Reading;
-        m_state.name = text.substr(reading.size());
-        ++m_state.fileNumber;
+    m_state.phase = report.phase;
+    m_state.done = report.done;
+    m_state.total = report.total;
+    if (report.phase != Phase::CreatingLink) {
+        m_state.name = report.fileName;
+        m_state.fileNumber = static_cast<int>(report.fileIndex) + 1;
+    }
+    if (report.phase == Phase::Reading) {
         m_state.hashed = 0;
         // Until the hashing pass tells it, the size the file had when the send began.
-        const auto place = static_cast<std::size_t>(m_state.fileNumber - 1);
-        m_state.fileSize = place < m_fileSizes.size() ? m_fileSizes[place] : 0;
-    } else if (text.starts_with(uploading)) {
-        m_state.phase = Phase::Uploading;
+        m_state.fileSize = report.fileIndex < m_fileSizes.size() ? m_fileSizes[report.fileIndex] : 0;
+    } else if (report.phase == Phase::Uploading) {
         // Chunks the service held go by in no time: only what went over the network makes the rate.
         const auto now = std::chrono::steady_clock::now();
         m_samples.emplace_back(now, uploaded);
@@ -320,8 +322,6 @@ void ProgressDisplay::report(std::int64_t done, std::int64_t total, const std::s
         const auto span = std::chrono::duration<double>(now - m_samples.front().first).count();
         if (m_samples.size() >= 2 && span > 0)
             m_state.rate = static_cast<double>(uploaded - m_samples.front().second) / span;
-    } else {
-        m_state.phase = Phase::Creating;
     }
     changed(m_state.phase != before || m_state.fileNumber != fileBefore);
 }
@@ -340,7 +340,7 @@ void ProgressDisplay::changed(bool newPhase)
 {
     if (m_mode == Mode::Lines && newPhase) {
         std::string line;
-        if (m_state.phase == ProgressState::Phase::Creating)
+        if (m_state.phase == ProgressState::Phase::CreatingLink)
             line = utf8(creatingWords());
         else
             line = utf8(phaseWords(m_state)) + " " + printable(m_state.name);

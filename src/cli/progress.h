@@ -1,6 +1,8 @@
 // What quillane-send shows on standard error while it sends: one line redrawn on a terminal, plain lines elsewhere.
 #pragma once
 
+#include "client/quillaneclient.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -29,7 +31,7 @@ std::string inLocaleCharset(const std::string& text);
 
 // The state of a send as the progress line shows it.
 struct ProgressState {
-    enum class Phase { Reading, Uploading, Creating };
+    using Phase = QuillaneClient::Phase;
     Phase phase = Phase::Reading;
     std::string name;
     int fileNumber = 0; // 1-based
@@ -45,6 +47,10 @@ struct ProgressState {
 // percent of the whole send, bytes, and while uploading the rate and the time left.
 std::string progressLine(const ProgressState& state, int width);
 
+// Whether the transfer request goes out once this report returns. From then on the transfer may exist
+// whatever the command does: a stop waits for its link.
+bool transferRequestFollows(const QuillaneClient::Report& report);
+
 // Turns the client's reports into what the user sees. Reports and the hashing observer are fed in on the
 // sending thread; on a terminal a thread of its own redraws the line at most ten times a second, so a
 // fast send costs no terminal writes and a slow one still shows its latest state.
@@ -59,7 +65,7 @@ public:
     ProgressDisplay& operator=(const ProgressDisplay&) = delete;
 
     // uploaded: the bytes of the send uploaded so far, held chunks not counted, which the rate is made of.
-    void report(std::int64_t done, std::int64_t total, const std::string& text, std::int64_t uploaded);
+    void report(const QuillaneClient::Report& report, std::int64_t uploaded);
     void hashing(const std::string& name, std::int64_t hashed, std::int64_t size);
     // Stops redrawing and clears the line, so what follows starts on a clean line. Safe to call twice.
     void finish();

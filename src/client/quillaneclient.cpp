@@ -107,9 +107,17 @@ public:
     {
     }
 
-    void report(const std::string& text) { m_report(m_done, m_total, text); }
+    // A file's report: its phase, its place among the paths and its name.
+    void report(Phase phase, std::size_t place, const std::string& name)
+    {
+        std::string text = (phase == Phase::Reading ? "Reading " : "Uploading ") + name;
+        m_report({m_done, m_total, phase, place, name, std::move(text)});
+    }
     // The last report, before the transfer is created: all of it done, whatever the files' sizes became.
-    void reportAllDone(const std::string& text) { m_report(m_total, m_total, text); }
+    void reportAllDone(std::size_t files)
+    {
+        m_report({m_total, m_total, Phase::CreatingLink, files, std::string(), "Creating secure link"});
+    }
 
     // Reads the whole file and hashes its chunks. A file whose times or size tell that it changed
     // meanwhile ends the send here, before any request; the upload pass checks the bytes themselves.
@@ -150,7 +158,7 @@ public:
     // the ones the service does not hold. So no chunk is ever stored under a digest its bytes do not have,
     // and the transfer names no held chunk the file no longer holds: a file's times need not move when it
     // is written (through a shared mapping, on a file system of coarse or stable times).
-    void uploadMissing(PositionedReader& reader, const std::string& name, const HashedFile& hashed,
+    void uploadMissing(PositionedReader& reader, std::size_t place, const std::string& name, const HashedFile& hashed,
                        const std::vector<bool>& held, const std::vector<std::string>& hexes)
     {
         VerifyingReader reading(reader, m_buffers, m_fingerprinter, hashed.places);
@@ -169,7 +177,7 @@ public:
                 m_client.throwIfStopped(); // no request to end it: a large held file reads a while
             }
             m_done += length;
-            report("Uploading " + name);
+            report(Phase::Uploading, place, name);
         }
     }
 
@@ -232,16 +240,17 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
     manifests.reserve(paths.size()); // no doubling: a send of many small files holds little else
     std::vector<std::string> hexes;
 
-    for (const std::string& path : paths) {
+    for (std::size_t place = 0; place < paths.size(); ++place) {
+        const std::string& path = paths[place];
         const std::string name = text::lastPathComponent(path);
-        run.report("Reading " + name);
+        run.report(Phase::Reading, place, name);
         throwIfStopped();
         FileReader file(path, name);
         HashedFile hashed = run.hash(file, name);
         if (hashed.empty())
             continue; // an empty file has nothing to send
         const std::vector<bool> held = run.findHeld(hashed, hexes);
-        run.uploadMissing(file, name, hashed, held, hexes);
+        run.uploadMissing(file, place, name, hashed, held, hexes);
         // Beside the check of every chunk's bytes: a file replaced or touched since it was opened.
         if (!file.unchangedSinceOpened())
             throw changedWhileSending(name);
@@ -250,7 +259,7 @@ std::string QuillaneClient::uploadAndCreate(const std::vector<std::string>& path
 
     if (manifests.empty())
         throw FileError(ErrorKind::NoFiles, {});
-    run.reportAllDone("Creating secure link");
+    run.reportAllDone(paths.size());
     std::string link = m_service->createTransfer(manifests, {recipients, password, subject, expiryDays});
     m_summary = std::move(run.summary());
     return link;

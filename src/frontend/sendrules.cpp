@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QList>
 #include <algorithm>
+#include <charconv>
 #include <new>
 #include <vector>
 
@@ -55,6 +56,29 @@ Visible visiblePart(std::string_view utf8)
 }
 
 } // namespace
+
+std::optional<std::int64_t> wholeDays(const QString& text)
+{
+    // QString::trimmed() drops exactly the Unicode white space and line breaks (QChar::isSpace).
+    const QString trimmed = text.trimmed();
+    qsizetype digitsFrom = 0;
+    if (trimmed.startsWith(QLatin1Char('+')) || trimmed.startsWith(QLatin1Char('-')))
+        digitsFrom = 1;
+    if (trimmed.size() == digitsFrom)
+        return std::nullopt;
+    for (qsizetype i = digitsFrom; i < trimmed.size(); ++i) {
+        // Only ASCII digits: QChar::isDigit would also take the digits of other scripts.
+        if (trimmed[i] < QLatin1Char('0') || trimmed[i] > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    // from_chars takes a "-" but not a "+", and reports a value out of range instead of wrapping it.
+    const QByteArray number = trimmed.mid(trimmed.startsWith(QLatin1Char('+')) ? 1 : 0).toLatin1();
+    std::int64_t days = 0;
+    const auto [end, error] = std::from_chars(number.constData(), number.constData() + number.size(), days);
+    if (error != std::errc() || end != number.constData() + number.size())
+        return std::nullopt;
+    return days;
+}
 
 bool showsNothing(const QString& text)
 {
@@ -127,19 +151,21 @@ QString sentenceOfCurrentError()
     }
 }
 
-QString reportInLanguage(const QString& text)
+QString reportInLanguage(const QuillaneClient::Report& report)
 {
-    // The client reports in English: the phase's words, then the file's name.
-    const QLatin1String reading("Reading "), uploading("Uploading "), creating("Creating secure link");
-    if (text.startsWith(reading))
+    using Phase = QuillaneClient::Phase;
+    const QString name = QString::fromStdString(report.fileName);
+    switch (report.phase) {
+    case Phase::Reading:
         //: The window's status line while a file is read and hashed; %1 is its name, which a long line cuts.
-        return Progress::tr("Reading %1").arg(text.mid(reading.size()));
-    if (text.startsWith(uploading))
+        return Progress::tr("Reading %1").arg(name);
+    case Phase::Uploading:
         //: The window's status line while a file's chunks go up; %1 is its name.
-        return Progress::tr("Uploading %1").arg(text.mid(uploading.size()));
-    if (text == creating)
+        return Progress::tr("Uploading %1").arg(name);
+    case Phase::CreatingLink:
         return Progress::tr("Creating secure link");
-    return text;
+    }
+    return QString::fromStdString(report.text);
 }
 
 QString runForHelp(const char* program)

@@ -1,9 +1,12 @@
 // The rules both front ends, the window and quillane-send, apply to a send and to what they say of it.
 #pragma once
 
+#include "client/quillaneclient.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +18,12 @@ namespace frontend {
 
 // Days a transfer stays when none is given (the window: when its field holds no whole number).
 inline constexpr std::int64_t defaultExpiryDays = 14;
+
+// A days value as a whole number, as both front ends read it: white space and line breaks around it are
+// dropped, then an optional single "+" or "-" and ASCII digits only, within the signed 64-bit range.
+// Anything else is none; what that means is each front end's own: the window sends defaultExpiryDays,
+// the command refuses it. Zero and negative values are passed on; the client decides what they mean.
+std::optional<std::int64_t> wholeDays(const QString& text);
 
 // What a failed send shows when its message would show nothing: a service may send a blank message,
 // and a failed send must still say that it failed.
@@ -43,9 +52,9 @@ QString sentenceOf(const QuillaneError& error);
 // for programmers, such as a type name, and is replaced.
 QString sentenceOfCurrentError();
 
-// A progress report of the client ("Reading report.pdf", "Uploading report.pdf", "Creating secure link")
-// in the user's language; any other text as it is.
-QString reportInLanguage(const QString& text);
+// A progress report of the client in the user's language, made from its phase and its file's name
+// ("Reading report.pdf", "Uploading report.pdf", "Creating secure link" in English).
+QString reportInLanguage(const QuillaneClient::Report& report);
 
 // The line that follows a usage error of a program: where its options are told.
 QString runForHelp(const char* program);

@@ -1,6 +1,7 @@
 // The window's behaviour: its Return key, the pending list, the alert and the send flow.
 #include "ui/mainwindowcontroller.h"
 
+#include "frontend/formrules.h"
 #include "frontend/sendrules.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
@@ -9,7 +10,6 @@
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
-#include "ui/formrules.h"
 #include "ui/look.h"
 #include "ui/nativepath.h"
 #include "ui/sendtask.h"
@@ -260,15 +260,15 @@ void MainWindowController::startOrCancel()
 {
     if (m_running)
         return;
-    const FormVerdict verdict =
-        checkForm({m_ui.keyField->text(), m_ui.serverField->text(), m_ui.recipientsField->text(),
-                   m_ui.passwordField->text(), m_ui.daysField->text()},
-                  m_pending);
+    const frontend::FormVerdict verdict =
+        frontend::checkForm({m_ui.keyField->text(), m_ui.serverField->text(), m_ui.recipientsField->text(),
+                             m_ui.passwordField->text(), m_ui.daysField->text()},
+                            m_pending);
     if (!verdict.request) {
         alert(verdict.alert);
         return;
     }
-    const SendRequest& form = *verdict.request;
+    const frontend::SendRequest& form = *verdict.request;
     // Set before the key is stored: the keychain is waited for in a local event loop, and a second
     // start reaching this action meanwhile must find a send under way.
     m_running = true;
@@ -307,7 +307,7 @@ void MainWindowController::showProgress(qint64 done, qint64 total, const QString
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::max(std::min(percent, 100.0), 0.0);
     m_ui.bar->setValue(qRound(percent * Look::barMaximum / 100.0));
-    m_ui.statusLabel->setText(frontend::reportInLanguage(text));
+    m_ui.statusLabel->setText(text);
 }
 
 void MainWindowController::showSucceeded(const QString& link)

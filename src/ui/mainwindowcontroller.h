@@ -71,7 +71,8 @@ public:
     void alert(const QString& message);
 
     // One progress report of the running send: the bar shows done of total (clamped to 0..100 %),
-    // the status line the text. The status colour stays as it is.
+    // the status line the text, which the task has put in the user's language. The status colour stays
+    // as it is.
     void showProgress(qint64 done, qint64 total, const QString& text);
 
 public slots:

@@ -1,12 +1,12 @@
 // The window and its controls as designed: frames, texts, fonts, colours.
 #include "ui/mainwindowlayout.h"
 
+#include "frontend/formrules.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "ui/appicon.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
-#include "ui/formrules.h"
 #include "ui/look.h"
 #include "ui/screenfit.h"
 #include "ui/windowaccessibility.h"
@@ -230,7 +230,7 @@ MainWindowLayout::MainWindowLayout()
     const QString daysCaption = Window::tr("Expires (days)");
     addCaption(content, "daysCaption", daysCaption, 446, 198, 110, 18);
     daysField = addField(content, "daysField", daysCaption, 446, 172, 98, 24);
-    daysField->setText(QString::number(defaultExpiryDays));
+    daysField->setText(QString::number(frontend::defaultExpiryDays));
 
     //: The "&" is shown as it is: it marks no shortcut.
     sendButton = addButton(content, "sendButton", Window::tr("Upload & get secure link"), 16, 128, 528, 34);

@@ -30,7 +30,7 @@ QString messageForCurrentError(const QString& apiKey)
 
 } // namespace
 
-SendTask::SendTask(SendRequest request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
+SendTask::SendTask(frontend::SendRequest request, QObject* parent) : QObject(parent), m_request(std::move(request)) {}
 
 SendTask::~SendTask()
 {
@@ -56,12 +56,11 @@ void SendTask::start()
 void SendTask::run()
 {
     try {
-        const std::string link =
-            m_client->uploadAndCreate(nativePaths(m_request.paths), m_request.recipients.toStdString(),
-                                      m_request.password.toStdString(), std::string(), m_request.expiryDays,
-                                      [this](std::int64_t done, std::int64_t total, const std::string& text) {
-                                          report(done, total, QString::fromStdString(text));
-                                      });
+        const std::string link = m_client->uploadAndCreate(
+            nativePaths(m_request.paths), m_request.recipients.toStdString(), m_request.password.toStdString(),
+            std::string(), m_request.expiryDays, [this](const QuillaneClient::Report& progress) {
+                report(progress.done, progress.total, frontend::reportInLanguage(progress));
+            });
         finish(true, QString::fromStdString(link));
     } catch (const CancelledError&) {
         // The task is being destroyed: nobody is left to tell.

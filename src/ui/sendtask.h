@@ -1,7 +1,7 @@
 // One send on a worker thread, with its progress and its outcome brought to the UI thread.
 #pragma once
 
-#include "ui/formrules.h"
+#include "frontend/formrules.h"
 
 #include <QObject>
 #include <QString>
@@ -23,7 +23,7 @@ class SendTask : public QObject {
     Q_OBJECT
 public:
     // request: what the form's rules made of the window's fields.
-    explicit SendTask(SendRequest request, QObject* parent = nullptr);
+    explicit SendTask(frontend::SendRequest request, QObject* parent = nullptr);
     ~SendTask() override;
 
     // Starts the worker; call once. A send that cannot even start (no network library, no thread)
@@ -31,6 +31,7 @@ public:
     void start();
 
 signals:
+    // text: the client's report in the user's language, made from its phase and file.
     void progress(qint64 done, qint64 total, const QString& text);
     // Exactly one of these follows start(), unless the task is destroyed first. The message is fit
     // to show: the error's own sentence, never a type name, never the API key. They are emitted from
@@ -44,7 +45,7 @@ private:
     void finish(bool ok, const QString& text);
     void report(qint64 done, qint64 total, const QString& text);
 
-    const SendRequest m_request;
+    const frontend::SendRequest m_request;
     std::stop_source m_stop;
     std::unique_ptr<QuillaneClient> m_client;
     std::thread m_worker;

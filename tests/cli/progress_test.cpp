@@ -2,6 +2,8 @@
 #include "cli/progress.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace quillane::cli {
@@ -105,6 +107,46 @@ TEST(ProgressLine, ThePercentStaysWithinNoneAndAll)
     empty.name = "empty.txt";
     EXPECT_NE(progressLine(empty, 160).find("[....................]   0%"), std::string::npos)
         << progressLine(empty, 160);
+}
+
+// The plain lines and the stop that waits for the link go by each report's phase and file, not by its
+// words, which here are another language's.
+TEST(ProgressDisplay, GoesByThePhaseAndTheFileNotTheWords)
+{
+    using Phase = QuillaneClient::Phase;
+    const struct {
+        QuillaneClient::Report report;
+        const char* line; // none: the same phase of the same file
+        bool transferRequestFollows;
+    } cases[] = {
+        {{0, 15, Phase::Reading, 0, "a.pdf", "Lecture de a.pdf"}, "Reading 1/3 a.pdf", false},
+        {{6, 15, Phase::Uploading, 0, "a.pdf", "Envoi de a.pdf"}, "Uploading 1/3 a.pdf", false},
+        {{10, 15, Phase::Uploading, 0, "a.pdf", "Envoi de a.pdf"}, nullptr, false},
+        {{10, 15, Phase::Reading, 1, "empty.txt", "Lecture de empty.txt"}, "Reading 2/3 empty.txt", false},
+        {{10, 15, Phase::Reading, 2, "b.txt", "Lecture de b.txt"}, "Reading 3/3 b.txt", false},
+        {{15, 15, Phase::Uploading, 2, "b.txt", "Envoi de b.txt"}, "Uploading 3/3 b.txt", false},
+        {{15, 15, Phase::CreatingLink, 3, "", "Cr\u00E9ation du lien s\u00E9curis\u00E9"},
+         "Creating secure link",
+         true},
+    };
+    char* written = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = ::open_memstream(&written, &size);
+    ASSERT_NE(out, nullptr);
+    std::string expected;
+    {
+        ProgressDisplay display(ProgressDisplay::Mode::Lines, out, {10, 0, 5});
+        for (const auto& c : cases) {
+            display.report(c.report, 0);
+            EXPECT_EQ(transferRequestFollows(c.report), c.transferRequestFollows) << c.report.text;
+            if (c.line)
+                expected += std::string(c.line) + "\n";
+        }
+    }
+    std::fclose(out);
+    const std::string lines(written, size);
+    std::free(written);
+    EXPECT_EQ(lines, expected);
 }
 
 } // namespace

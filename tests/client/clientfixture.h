@@ -61,8 +61,8 @@ protected:
     {
         QuillaneClient client(server.baseUrl(), apiKey);
         return client.uploadAndCreate(paths, recipients, password, "", expiryDays,
-                                      [this](std::int64_t done, std::int64_t total, const std::string& text) {
-                                          reports.push_back({done, total, text});
+                                      [this](const QuillaneClient::Report& report) {
+                                          reports.push_back({report.done, report.total, report.text});
                                       });
     }
 

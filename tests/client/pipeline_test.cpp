@@ -164,6 +164,45 @@ TEST_F(ClientTest, EmptyFilesAreReportedButLeftOutOfTheTransfer)
     EXPECT_EQ(reports.at(3), (Report{4, 4, "Reading empty.txt"}));
 }
 
+// What the front ends go by instead of a report's words: its phase, and the file's place among the paths
+// and its name.
+struct Step {
+    QuillaneClient::Phase phase;
+    std::size_t file;
+    std::string name;
+    bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& step, std::ostream* out)
+{
+    *out << "(phase " << static_cast<int>(step.phase) << ", " << step.file << ", \"" << step.name << "\")";
+}
+
+// An empty file, left out of the transfer, keeps its place.
+TEST_F(ClientTest, EachReportTellsItsPhaseAndItsFile)
+{
+    using Phase = QuillaneClient::Phase;
+    const std::string a = files.writePattern("a.pdf", chunk + 1000, 1);
+    const std::string empty = files.write("empty.txt", "");
+    const std::string b = files.write("docs/b.txt", "hello");
+    QuillaneClient client(server.baseUrl(), apiKey);
+    std::vector<Step> steps;
+
+    client.uploadAndCreate({a, empty, b}, "", "", "", 0, [&](const QuillaneClient::Report& report) {
+        steps.push_back({report.phase, report.fileIndex, report.fileName});
+    });
+
+    EXPECT_EQ(steps, (std::vector<Step>{
+                         {Phase::Reading, 0, "a.pdf"},
+                         {Phase::Uploading, 0, "a.pdf"},
+                         {Phase::Uploading, 0, "a.pdf"},
+                         {Phase::Reading, 1, "empty.txt"},
+                         {Phase::Reading, 2, "b.txt"},
+                         {Phase::Uploading, 2, "b.txt"},
+                         {Phase::CreatingLink, 3, ""},
+                     }));
+}
+
 TEST_F(ClientTest, OnlyEmptyFilesMeanNoFilesToSend)
 {
     const std::string empty = files.write("empty.txt", "");
@@ -258,10 +297,10 @@ TEST_F(ClientTest, FileThatGrowsAfterSizingIsSentWhole)
 {
     const std::string path = files.write("log.txt", "12345");
     QuillaneClient client(server.baseUrl(), apiKey);
-    const auto report = [&](std::int64_t done, std::int64_t total, const std::string& text) {
+    const auto report = [&](const QuillaneClient::Report& progress) {
         if (reports.empty())
             std::ofstream(path, std::ios::app) << "67890"; // between the sizing and the reading
-        reports.push_back({done, total, text});
+        reports.push_back({progress.done, progress.total, progress.text});
     };
 
     client.uploadAndCreate({path}, "", "", "", 0, report);
@@ -642,8 +681,8 @@ TEST_F(ClientTest, StopRequestedDuringAReportEndsTheSendBeforeTheNextRequest)
     QuillaneClient client(server.baseUrl(), apiKey, stop.get_token());
     expectError<CancelledError>(
         [&] {
-            client.uploadAndCreate({a, b}, "", "", "", 0, [&](std::int64_t, std::int64_t, const std::string& text) {
-                if (text == "Uploading a.txt")
+            client.uploadAndCreate({a, b}, "", "", "", 0, [&](const QuillaneClient::Report& report) {
+                if (report.text == "Uploading a.txt")
                     stop.request_stop();
             });
         },
@@ -695,7 +734,7 @@ TEST_F(ClientTest, HashingObserverFollowsTheHashingPassOnTheSendingThread)
         hashed.push_back(bytes);
     });
     client.uploadAndCreate({path}, "", "", "", 0,
-                           [&](std::int64_t, std::int64_t, const std::string& text) { events.push_back(text); });
+                           [&](const QuillaneClient::Report& report) { events.push_back(report.text); });
 
     ASSERT_FALSE(hashed.empty());
     EXPECT_EQ(hashed.front(), chunk) << "the first chunk is told at once";

@@ -20,9 +20,9 @@ SendResult sendFiles(const std::string& server, const std::string& key, const st
 {
     SendResult result;
     QuillaneClient client(server, key);
-    result.link = client.uploadAndCreate(
-        paths, "", password, "", expiryDays,
-        [&](std::int64_t, std::int64_t, const std::string& text) { result.reports.push_back(text); });
+    result.link =
+        client.uploadAndCreate(paths, "", password, "", expiryDays,
+                               [&](const QuillaneClient::Report& report) { result.reports.push_back(report.text); });
     return result;
 }
 

@@ -110,6 +110,30 @@ TEST_F(Translations, EveryClientSentenceIsTranslated)
     EXPECT_EQ(sentenceOf(error).toStdString(), error.message()) << "English is the client's own sentence";
 }
 
+// The window's status line is made from a report's phase and file, whatever its English text says: here
+// the text is another language's.
+TEST_F(Translations, AReportIsSaidFromItsPhaseAndFileNotItsWords)
+{
+    using Phase = QuillaneClient::Phase;
+    const struct {
+        QuillaneClient::Report report;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {{0, 5, Phase::Reading, 0, "a.pdf", "Lecture de a.pdf"}, "Reading a.pdf", "Lesen: a.pdf"},
+        {{5, 5, Phase::Uploading, 0, "a.pdf", "Envoi de a.pdf"}, "Uploading a.pdf", "Hochladen: a.pdf"},
+        {{5, 5, Phase::CreatingLink, 1, "", "Cr\u00E9ation du lien s\u00E9curis\u00E9"},
+         "Creating secure link",
+         "Sicherer Link wird erstellt"},
+    };
+    for (const auto& c : cases) {
+        installTranslations(Shown::InWindow, QLocale::c());
+        EXPECT_EQ(reportInLanguage(c.report).toStdString(), c.english) << c.report.text;
+        installTranslations(Shown::InWindow, QLocale(QStringLiteral("de_DE")));
+        EXPECT_EQ(reportInLanguage(c.report).toStdString(), c.german) << c.report.text;
+    }
+}
+
 // What the terminal takes is what the environment's locale says, whatever the process's own LC_CTYPE has become
 // meanwhile: Qt 6.8's QCoreApplication switches that to UTF-8 (C.UTF-8, de_DE.UTF-8) on its own. Each case in a
 // fresh process, since the answer is looked up once.

@@ -19,9 +19,9 @@ namespace {
 
 using namespace test;
 
-SendRequest requestFor(const std::string& server, const QStringList& paths)
+frontend::SendRequest requestFor(const std::string& server, const QStringList& paths)
 {
-    SendRequest request;
+    frontend::SendRequest request;
     request.server = QString::fromStdString(server);
     request.apiKey = QStringLiteral("qk_live_1");
     request.paths = paths;

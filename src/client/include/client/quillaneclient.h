@@ -61,12 +61,34 @@ public:
         std::int64_t bytesHeld = 0;
     };
 
-    // (bytes done, bytes total, status text). Bytes done never decreases; it may end below the total
-    // when a file shrank, or above it when a file grew, after the sizes were taken.
-    using ProgressReport = std::function<void(std::int64_t done, std::int64_t total, const std::string& text)>;
+    // What a send is doing when it reports. For each file in turn one Reading report, then one Uploading
+    // report for each of its chunks; one CreatingLink report last of all.
+    enum class Phase {
+        Reading,      // the file is about to be read and its chunks hashed, then looked up at the service
+        Uploading,    // one more of the file's chunks was uploaded, or found held by the service
+        CreatingLink, // every file is done: the transfer request goes out once the report returns
+    };
+
+    // One progress report. A front end tells the phase by phase, never by the words of text.
+    struct Report {
+        // Bytes done never decreases; it may end below the total when a file shrank, or above it when a
+        // file grew, after the sizes were taken.
+        std::int64_t done = 0;
+        std::int64_t total = 0;
+        Phase phase = Phase::Reading;
+        // The file's place among the paths given, from 0 (an empty file, left out of the transfer, takes
+        // its place too), and its name as the transfer announces it. CreatingLink concerns no file: the
+        // number of paths and an empty name.
+        std::size_t fileIndex = 0;
+        std::string fileName;
+        // The status in English: "Reading a.pdf", "Uploading a.pdf", "Creating secure link".
+        std::string text;
+    };
+
+    using ProgressReport = std::function<void(const Report& report)>;
 
     // (file name, bytes of that file hashed so far, its size): the hashing pass of each file, which
-    // comes before its first "Uploading" report and takes long for a large file.
+    // comes before its first Uploading report and takes long for a large file.
     using HashingObserver = std::function<void(const std::string& name, std::int64_t hashed, std::int64_t size)>;
 
     // server: the service's base URL; surrounding white space and every trailing "/" are dropped.

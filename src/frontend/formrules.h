@@ -8,10 +8,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace quillane {
-
-// Days a transfer stays when the days field holds no whole number.
-inline constexpr qint64 defaultExpiryDays = frontend::defaultExpiryDays;
+namespace quillane::frontend {
 
 // The texts of the form's fields, as typed.
 struct FormTexts {
@@ -45,9 +42,7 @@ struct FormVerdict {
 // neither only the key's alert is shown.
 FormVerdict checkForm(const FormTexts& texts, const QStringList& pending);
 
-// The days field as a whole number of days: after trimming, an optional single "+" or "-" and ASCII
-// digits only, within the signed 64-bit range. Anything else gives defaultExpiryDays. Zero and
-// negative values are passed on; the client decides what they mean for the request.
+// The days field as wholeDays reads it; defaultExpiryDays when it holds no whole number.
 qint64 expiryDays(const QString& text);
 
-} // namespace quillane
+} // namespace quillane::frontend

@@ -1,6 +1,6 @@
 // The form's rules without a window: which fields start which send, and which bring which alert.
+#include "frontend/formrules.h"
 #include "settings/brand.h"
-#include "ui/formrules.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace quillane {
+namespace quillane::frontend {
 
 void PrintTo(const SendRequest& r, std::ostream* out)
 {
@@ -109,45 +109,55 @@ INSTANTIATE_TEST_SUITE_P(
             "NeitherKeyNorFileTheKeyComesFirst", {QStringLiteral("  "), {}, {}, {}, {}}, {}, std::nullopt, keyAlert}),
     [](const ::testing::TestParamInfo<FormCase>& row) { return std::string(row.param.name); });
 
-TEST(FormRules, ExpiryDaysIsAWholeNumberOr14)
+// One reading of a days value for both front ends; what is no whole number is each one's own: the window
+// sends 14 days, the command refuses it (a usage error).
+TEST(FormRules, DaysAreAWholeNumberElseTheWindowSends14AndTheCommandRefuses)
 {
     constexpr qint64 max = std::numeric_limits<qint64>::max();
     constexpr qint64 min = std::numeric_limits<qint64>::min();
+    constexpr std::optional<std::int64_t> refused;
     const struct {
         QString text;
-        qint64 days;
+        qint64 window;
+        std::optional<std::int64_t> command;
     } cases[] = {
-        {QStringLiteral("7"), 7},
-        {QStringLiteral("  7 "), 7},
-        {QStringLiteral("\u30007\u2028"), 7},
-        {QStringLiteral("+7"), 7},
-        {QStringLiteral("007"), 7},
-        {QStringLiteral("-2"), -2},
-        {QStringLiteral("0"), 0},
-        {QStringLiteral("-0"), 0},
-        {QStringLiteral("9223372036854775807"), max},
-        {QStringLiteral("-9223372036854775808"), min},
-        {QString(), 14},
-        {QStringLiteral("   "), 14},
-        {QStringLiteral("abc"), 14},
-        {QStringLiteral("1.5"), 14},
-        {QStringLiteral("7 days"), 14},
-        {QStringLiteral("7 0"), 14},
-        {QStringLiteral("+"), 14},
-        {QStringLiteral("-"), 14},
-        {QStringLiteral("+-7"), 14},
-        {QStringLiteral("++7"), 14},
-        {QStringLiteral("1e3"), 14},
-        {QStringLiteral("0x10"), 14},
-        {QStringLiteral("9223372036854775808"), 14},
-        {QStringLiteral("-9223372036854775809"), 14},
-        {QStringLiteral("99999999999999999999999"), 14},
-        {QStringLiteral("\u0667"), 14}, // ARABIC-INDIC DIGIT SEVEN
-        {QStringLiteral("\uff17"), 14}, // FULLWIDTH DIGIT SEVEN
+        {QStringLiteral("7"), 7, 7},
+        {QStringLiteral("  7 "), 7, 7},
+        {QStringLiteral("\u30007\u2028"), 7, 7},
+        {QStringLiteral("\t-7\n"), -7, -7},
+        {QStringLiteral("+7"), 7, 7},
+        {QStringLiteral("007"), 7, 7},
+        {QStringLiteral("-2"), -2, -2},
+        {QStringLiteral("0"), 0, 0},
+        {QStringLiteral("-0"), 0, 0},
+        {QStringLiteral("9223372036854775807"), max, max},
+        {QStringLiteral("-9223372036854775808"), min, min},
+        {QString(), 14, refused},
+        {QStringLiteral("   "), 14, refused},
+        {QStringLiteral("abc"), 14, refused},
+        {QStringLiteral("1.5"), 14, refused},
+        {QStringLiteral("7 days"), 14, refused},
+        {QStringLiteral("7 0"), 14, refused},
+        {QStringLiteral("+"), 14, refused},
+        {QStringLiteral("-"), 14, refused},
+        {QStringLiteral("+-7"), 14, refused},
+        {QStringLiteral("-+7"), 14, refused},
+        {QStringLiteral("++7"), 14, refused},
+        {QStringLiteral("+ 7"), 14, refused},
+        {QStringLiteral("1e3"), 14, refused},
+        {QStringLiteral("0x10"), 14, refused},
+        {QStringLiteral("9223372036854775808"), 14, refused},
+        {QStringLiteral("-9223372036854775809"), 14, refused},
+        {QStringLiteral("99999999999999999999999"), 14, refused},
+        {QStringLiteral("\u0667"), 14, refused},  // ARABIC-INDIC DIGIT SEVEN
+        {QStringLiteral("\uff17"), 14, refused},  // FULLWIDTH DIGIT SEVEN
+        {QStringLiteral("\u200b7"), 14, refused}, // a zero-width space is no white space
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(expiryDays(c.text), c.days) << "\"" << c.text.toStdString() << "\"";
+    for (const auto& c : cases) {
+        EXPECT_EQ(expiryDays(c.text), c.window) << "the window, \"" << c.text.toStdString() << "\"";
+        EXPECT_EQ(wholeDays(c.text), c.command) << "the command, \"" << c.text.toStdString() << "\"";
+    }
 }
 
 } // namespace
-} // namespace quillane
+} // namespace quillane::frontend

@@ -126,6 +126,47 @@ TEST(Fingerprints, TellApartChunksThatDifferAnywhereInEveryBuild)
     }
 }
 
+TEST(Fingerprints, EveryBuildAgreesAtXxh3sBoundariesWholeAndPieceByPiece)
+{
+    // XXH3 takes another path past 0, 3, 8, 16, 128 and 240 bytes; beyond that it works in stripes of 64
+    // bytes and blocks of 1 KiB, and, piece by piece, through a buffer of 256 bytes: each side of each.
+    const auto chunkBytes = static_cast<std::size_t>(QuillaneClient::chunkSize);
+    const std::vector<std::size_t> sizes = {
+        0, 1, 3, 4, 8, 9, 16, 17, 128, 129, 240, 241, 255, 256, 257, 1023, 1024, 1025, chunkBytes - 1, chunkBytes};
+    // Pieces a byte at a time, around a stripe and the buffer, as the passes hand them over (256 KiB), and
+    // in pieces of changing sizes, so that they end at many places in a stripe.
+    const std::vector<std::vector<std::size_t>> splits = {
+        {1}, {63}, {64}, {65}, {256}, {257}, {256 * 1024}, {1, 7, 63, 65, 129, 241, 255, 257, 1025}};
+    const std::string content = patterned(chunkBytes);
+    const auto inPieces = [&](Fingerprinter::Running& running, std::size_t size,
+                              const std::vector<std::size_t>& split) {
+        running.begin();
+        for (std::size_t at = 0, i = 0; at < size; ++i) {
+            const std::size_t length = std::min(split[i % split.size()], size - at);
+            running.update(std::as_bytes(std::span(content.data() + at, length)));
+            at += length;
+        }
+        return running.finish();
+    };
+    // The seed 0 has a path of its own (XXH3's default secret); any other makes a secret from the seed.
+    for (const std::uint64_t seed : {std::uint64_t(0), std::uint64_t(0x9E3779B97F4A7C15)}) {
+        for (const std::size_t size : sizes) {
+            const XXH128_hash_t published = XXH3_128bits_withSeed(content.data(), size, seed);
+            const Fingerprint expected{published.low64, published.high64};
+            for (const Fingerprinter::Build build : buildsHere()) {
+                SCOPED_TRACE(std::string(build == Fingerprinter::Build::Baseline ? "baseline" : "AVX2") + " build, " +
+                             std::to_string(size) + " bytes, seed " + std::to_string(seed));
+                const Fingerprinter seeded(seed, build);
+                EXPECT_EQ(seeded.of(std::as_bytes(std::span(content.data(), size))), expected);
+                Fingerprinter::Running running(seeded);
+                for (const std::vector<std::size_t>& split : splits)
+                    EXPECT_EQ(inPieces(running, size, split), expected)
+                        << "pieces of " << split.front() << (split.size() > 1 ? " and others" : "");
+            }
+        }
+    }
+}
+
 TEST(Fingerprints, TheFastestBuildIsTheOneTheCpuRunsBest)
 {
 #if defined(__x86_64__)

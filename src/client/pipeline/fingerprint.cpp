@@ -1,5 +1,6 @@
 // Chunk fingerprints: XXH3-128, compiled in from the library's header so that no program loads a library
-// more for it.
+// more for it. Debian's libxxhash0 picks AVX-512 at run time where the CPU has it: faster alone, no faster
+// in a send (docs/performance.md).
 #include "client/pipeline/fingerprint.h"
 
 #include <openssl/rand.h>

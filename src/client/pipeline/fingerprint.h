@@ -14,8 +14,10 @@ using Fingerprint = std::array<std::uint64_t, 2>;
 
 // XXH3's 128-bit hash under a seed drawn at random for each instance. It is over twenty times faster than
 // SHA-256, so checking a chunk read again costs a few per cent of hashing it again, and two different
-// chunks share a fingerprint with a chance of 2^-128. The seed is secret, so no pair of files can be
-// prepared to collide. Stateless once made: any number of threads may use one at once.
+// chunks share a fingerprint with a chance of 2^-128. XXH3 is not a cryptographic hash: the seed, never
+// shown, makes it harder to prepare a file that changes without changing its fingerprint, not impossible.
+// It guards against a file changing between the passes, not against its owner; the service hashes what
+// it receives itself. Stateless once made: any number of threads may use one at once.
 class Fingerprinter {
 public:
     // Which compiled form of XXH3 computes it; each gives the same values. AVX2 runs only where the CPU has it.

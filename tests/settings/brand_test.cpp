@@ -1,4 +1,4 @@
-// The brand values that other parts rely on: the default server and the version.
+// The brand values that other parts rely on: the default server.
 #include "settings/brand.h"
 #include "support.h"
 
@@ -22,9 +22,10 @@ TEST(SettingsBrand, DefaultServerIsAnHttpsOrigin)
     EXPECT_EQ(url.toString(), text);
 }
 
-TEST(SettingsBrand, VersionIsTheBuildsVersion)
-{
-    EXPECT_STREQ(Brand::version, QUILLANE_PROJECT_VERSION);
-}
+// Brand::version is not compared here with the build's version: it is made from PROJECT_VERSION itself
+// (version.h.in), so nothing here could tell them apart. A wrong version is caught where it shows, by the
+// package's checks (tests/package): package_start compares the programs' --version with the package's
+// version, and package_metadata the newest entries of the Debian changelog and of the metainfo's releases,
+// both written by hand.
 
 } // namespace

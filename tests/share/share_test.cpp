@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSysInfo>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <filesystem>
@@ -426,14 +427,7 @@ TEST_F(ShareProgram, NamesThatAreNotUtf8SendTheirOwnFiles)
 struct LanguageRow {
     const char* name;
     std::vector<std::string> environment; // replacing the inherited entries
-    std::string title;
-    std::string keyCaption;
-    std::string daysCaption;
-    std::string sendButton; // as the button holds it, "&&" for a literal "&"
-    std::string twoFiles;
-    std::string oneFile;
-    std::string folderLeftOut;
-    std::string httpsRequired;
+    const char* language;                 // the translation the window must speak; "" for the texts as written
 };
 
 void PrintTo(const LanguageRow& row, std::ostream* out)
@@ -441,34 +435,32 @@ void PrintTo(const LanguageRow& row, std::ostream* out)
     *out << row.name;
 }
 
-// The texts as they are written.
-LanguageRow inEnglish(const char* name, std::vector<std::string> environment)
-{
-    return {name,
-            std::move(environment),
-            "Quillane — secure send",
-            "Your Quillane API key",
-            "Expires (days)",
-            "Upload && get secure link",
-            "2 files ready — Quarterly report.pdf, …",
-            "1 file ready — notes #2.txt",
-            photosLine,
-            "Use an https:// server address: the API key is never sent unencrypted."};
-}
+// The window's texts in one language, as the translation that the build embeds in the programs has them
+// (translations/quillane_<language>.ts, whose own checks hold their words), or as the sources write them.
+class Wording {
+public:
+    explicit Wording(const QString& language) : m_language(language)
+    {
+        m_loaded = language.isEmpty() || m_translator.load(QStringLiteral(":/i18n/quillane_") + language);
+    }
 
-LanguageRow inGerman(const char* name, std::vector<std::string> environment)
-{
-    return {name,
-            std::move(environment),
-            "Quillane – sicher senden",
-            "Ihr Quillane-API-Schlüssel",
-            "Ablauf (Tage)",
-            "Hochladen && sicheren Link erhalten",
-            "2 Dateien bereit – Quarterly report.pdf, …",
-            "1 Datei bereit – notes #2.txt",
-            "„Photos“ ist ein Ordner: Senden Sie die Dateien darin oder ein Archiv davon.",
-            "Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet."};
-}
+    bool loaded() const { return m_loaded; }
+
+    // The text of source in context, with %n filled in as Qt fills it in for count.
+    QString operator()(const char* context, const char* source, int count = -1) const
+    {
+        QString text =
+            m_language.isEmpty() ? QString::fromUtf8(source) : m_translator.translate(context, source, nullptr, count);
+        if (text.isEmpty())
+            return QStringLiteral("(no %1 translation of “%2”)").arg(m_language, QString::fromUtf8(source));
+        return count < 0 ? text : text.replace(QLatin1String("%n"), QString::number(count));
+    }
+
+private:
+    QString m_language;
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
 
 class InLanguage : public ::testing::TestWithParam<LanguageRow> {
 protected:
@@ -478,6 +470,8 @@ protected:
 TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
 {
     const LanguageRow& row = GetParam();
+    const Wording words(QString::fromLatin1(row.language));
+    ASSERT_TRUE(words.loaded()) << "no translation embedded for " << row.language;
     QStringList environment;
     for (const std::string& entry : row.environment)
         environment.append(QString::fromStdString(entry));
@@ -501,26 +495,34 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
     const auto text = [&](const char* name) {
         return app.command(QStringLiteral("text ") + QLatin1String(name)).toStdString();
     };
-    EXPECT_EQ(text("mainWindow"), row.title);
-    EXPECT_EQ(text("keyCaption"), row.keyCaption);
-    EXPECT_EQ(text("daysCaption"), row.daysCaption);
-    EXPECT_EQ(text("sendButton"), row.sendButton);
-    EXPECT_EQ(text("dropLabel"), row.twoFiles);
-    EXPECT_EQ(text("statusLabel"), row.folderLeftOut);
+    const auto window = [&](const char* source, int count = -1) { return words("Window", source, count); };
+    EXPECT_EQ(text("mainWindow"), window("Quillane — secure send").toStdString());
+    EXPECT_EQ(text("keyCaption"), window("Your Quillane API key").toStdString());
+    EXPECT_EQ(text("daysCaption"), window("Expires (days)").toStdString());
+    // As the button holds it: "&&" for a literal "&".
+    EXPECT_EQ(text("sendButton"),
+              window("Upload & get secure link").replace(QLatin1Char('&'), QLatin1String("&&")).toStdString());
+    EXPECT_EQ(text("dropLabel"),
+              window("%n files ready — %1, …", 2).arg(QStringLiteral("Quarterly report.pdf")).toStdString());
+    EXPECT_EQ(text("statusLabel"), window("“%1” is a folder: send the files in it, or an archive of it.")
+                                       .arg(QStringLiteral("Photos"))
+                                       .toStdString());
     EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << "with two files";
 
     ASSERT_EQ(app.command(QStringLiteral("drop ") + second), QStringLiteral("dropped"));
-    EXPECT_EQ(text("dropLabel"), row.oneFile);
+    EXPECT_EQ(text("dropLabel"), window("1 file ready — %1").arg(QStringLiteral("notes #2.txt")).toStdString());
     EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << "with one file";
 
     // Refused before any request: a key must never go to another machine over plain http.
+    const std::string httpsRequired =
+        words("Failure", "Use an https:// server address: the API key is never sent unencrypted.").toStdString();
     ASSERT_EQ(app.command(QStringLiteral("type keyField qk_language_key")), QStringLiteral("typed"));
     ASSERT_EQ(app.command(QStringLiteral("type serverField http://example.com")), QStringLiteral("typed"));
     ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
     std::string status;
     EXPECT_TRUE(waitFor([&] {
         status = text("statusLabel");
-        return status == row.httpsRequired || app.process().state() == QProcess::NotRunning;
+        return status == httpsRequired || app.process().state() == QProcess::NotRunning;
     })) << status;
     ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
     EXPECT_TRUE(app.process().waitForFinished(30000));
@@ -531,122 +533,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // English, and the C locale even where LANGUAGE names another (as the C library's translations ignore
         // it there, though not under C.UTF-8): the texts as they are written.
-        inEnglish("en_US", {"LC_ALL=en_US.UTF-8"}), inEnglish("C_despite_LANGUAGE", {"LC_ALL=C", "LANGUAGE=de"}),
-        inEnglish("English_before_German_in_LANGUAGE", {"LANG=de_DE.UTF-8", "LC_ALL=", "LANGUAGE=en:de"}),
-        inGerman("de", {"LC_ALL=de_DE.UTF-8"}),
+        LanguageRow{"en_US", {"LC_ALL=en_US.UTF-8"}, ""},
+        LanguageRow{"C_despite_LANGUAGE", {"LC_ALL=C", "LANGUAGE=de"}, ""},
+        LanguageRow{"English_before_German_in_LANGUAGE", {"LANG=de_DE.UTF-8", "LC_ALL=", "LANGUAGE=en:de"}, ""},
+        LanguageRow{"de", {"LC_ALL=de_DE.UTF-8"}, "de"},
         // The window speaks the language whatever the locale's character set (only the terminal falls back).
-        inGerman("de_outside_UTF8", {"LC_ALL=de_DE.ISO-8859-1"}),
+        LanguageRow{"de_outside_UTF8", {"LC_ALL=de_DE.ISO-8859-1"}, "de"},
         // A first language without a translation gives way to the next one that has it.
-        inGerman("untranslated_then_German_in_LANGUAGE", {"LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE=sv:de"}),
-        LanguageRow{
-            "fr",
-            {"LC_ALL=fr_FR.UTF-8"},
-            "Quillane – envoi sécurisé",
-            "Votre clé API Quillane",
-            "Expiration (jours)",
-            "Envoyer et obtenir un lien sécurisé",
-            "2 fichiers prêts – Quarterly report.pdf, …",
-            "1 fichier prêt – notes #2.txt",
-            "«\u202FPhotos\u202F» est un dossier\u00A0: envoyez les fichiers qu’il contient, ou une archive de "
-            "celui-ci.",
-            "Utilisez une adresse de serveur en https://\u00A0: la clé API n’est jamais envoyée sans chiffrement.",
-        },
-        LanguageRow{
-            "es",
-            {"LC_ALL=es_ES.UTF-8"},
-            "Quillane — envío seguro",
-            "Tu clave de API de Quillane",
-            "Caduca (días)",
-            "Subir y obtener enlace seguro",
-            "2 archivos listos — Quarterly report.pdf, …",
-            "1 archivo listo — notes #2.txt",
-            "«Photos» es una carpeta: envía los archivos que contiene o un archivo comprimido de ella.",
-            "Usa una dirección https:// para el servidor: la clave de API nunca se envía sin cifrar.",
-        },
-        LanguageRow{
-            "it",
-            {"LC_ALL=it_IT.UTF-8"},
-            "Quillane – invio sicuro",
-            "La tua chiave API Quillane",
-            "Scadenza (giorni)",
-            "Carica e ottieni un link sicuro",
-            "2 file pronti – Quarterly report.pdf, …",
-            "1 file pronto – notes #2.txt",
-            "«Photos» è una cartella: invia i file che contiene o un suo archivio.",
-            "Usa un indirizzo https:// per il server: la chiave API non viene mai inviata senza cifratura.",
-        },
-        LanguageRow{
-            "pt_BR",
-            {"LC_ALL=pt_BR.UTF-8"},
-            "Quillane — envio seguro",
-            "Sua chave de API do Quillane",
-            "Expira em (dias)",
-            "Enviar e obter link seguro",
-            "2 arquivos prontos — Quarterly report.pdf, …",
-            "1 arquivo pronto — notes #2.txt",
-            "“Photos” é uma pasta: envie os arquivos que ela contém ou um arquivo compactado dela.",
-            "Use um endereço https:// para o servidor: a chave de API nunca é enviada sem criptografia.",
-        },
-        LanguageRow{
-            "nl",
-            {"LC_ALL=nl_NL.UTF-8"},
-            "Quillane – veilig versturen",
-            "Je Quillane-API-sleutel",
-            "Verloopt (dagen)",
-            "Uploaden en veilige link krijgen",
-            "2 bestanden klaar – Quarterly report.pdf, …",
-            "1 bestand klaar – notes #2.txt",
-            "“Photos” is een map: verstuur de bestanden erin, of een archief ervan.",
-            "Gebruik een https://-serveradres: de API-sleutel wordt nooit onversleuteld verstuurd.",
-        },
-        LanguageRow{
-            "pl",
-            {"LC_ALL=pl_PL.UTF-8"},
-            "Quillane – bezpieczne wysyłanie",
-            "Twój klucz API Quillane",
-            "Ważność (dni)",
-            "Prześlij i uzyskaj bezpieczny link",
-            "2 pliki gotowe – Quarterly report.pdf, …",
-            "1 plik gotowy – notes #2.txt",
-            "„Photos” to folder: wyślij pliki, które zawiera, albo jego archiwum.",
-            "Użyj adresu https:// dla serwera: klucz API nigdy nie jest wysyłany bez szyfrowania.",
-        },
-        LanguageRow{
-            "ja",
-            {"LC_ALL=ja_JP.UTF-8"},
-            "Quillane — 安全な送信",
-            "Quillane の API キー",
-            "有効期限（日）",
-            "アップロードして安全なリンクを取得",
-            "2 個のファイルの準備完了：Quarterly report.pdf ほか",
-            "1 個のファイルの準備完了：notes #2.txt",
-            "「Photos」はフォルダーです。中のファイルか、フォルダーのアーカイブを送信してください。",
-            "https:// のサーバーアドレスを使用してください。API キーが暗号化されずに送信されることはありません。",
-        },
-        LanguageRow{
-            "zh_CN",
-            {"LC_ALL=zh_CN.UTF-8"},
-            "Quillane — 安全发送",
-            "您的 Quillane API 密钥",
-            "有效期（天）",
-            "上传并获取安全链接",
-            "已准备 2 个文件：Quarterly report.pdf 等",
-            "已准备 1 个文件：notes #2.txt",
-            "“Photos”是文件夹：请发送其中的文件，或将其打包后发送。",
-            "请使用 https:// 服务器地址：API 密钥绝不会以未加密的方式发送。",
-        },
-        LanguageRow{
-            "LANGUAGE_before_LANG",
-            {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"},
-            "Quillane — envio seguro",
-            "Sua chave de API do Quillane",
-            "Expira em (dias)",
-            "Enviar e obter link seguro",
-            "2 arquivos prontos — Quarterly report.pdf, …",
-            "1 arquivo pronto — notes #2.txt",
-            "“Photos” é uma pasta: envie os arquivos que ela contém ou um arquivo compactado dela.",
-            "Use um endereço https:// para o servidor: a chave de API nunca é enviada sem criptografia.",
-        }),
+        LanguageRow{"untranslated_then_German_in_LANGUAGE", {"LANG=en_US.UTF-8", "LC_ALL=", "LANGUAGE=sv:de"}, "de"},
+        LanguageRow{"fr", {"LC_ALL=fr_FR.UTF-8"}, "fr"}, LanguageRow{"es", {"LC_ALL=es_ES.UTF-8"}, "es"},
+        LanguageRow{"it", {"LC_ALL=it_IT.UTF-8"}, "it"}, LanguageRow{"pt_BR", {"LC_ALL=pt_BR.UTF-8"}, "pt_BR"},
+        LanguageRow{"nl", {"LC_ALL=nl_NL.UTF-8"}, "nl"}, LanguageRow{"pl", {"LC_ALL=pl_PL.UTF-8"}, "pl"},
+        LanguageRow{"ja", {"LC_ALL=ja_JP.UTF-8"}, "ja"}, LanguageRow{"zh_CN", {"LC_ALL=zh_CN.UTF-8"}, "zh_CN"},
+        LanguageRow{"LANGUAGE_before_LANG", {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"}, "pt_BR"}),
     [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // Small tools of the benchmark harness.
 #include "benchtools.h"
 
-#include "support/childprocess.h"
+#include "processes/childprocess.h"
 
 #include <algorithm>
 #include <cerrno>

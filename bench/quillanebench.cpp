@@ -1,7 +1,7 @@
 // quillane-bench: times sends as a user meets them, one fresh process per send, against standard tools
 // in the same run, and prints one markdown table.
 #include "benchtools.h"
-#include "support/devserverprocess.h"
+#include "processes/devserverprocess.h"
 #include "windowstart.h"
 
 #include <algorithm>

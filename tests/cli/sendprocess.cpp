@@ -1,7 +1,7 @@
 // Runs quillane-send as a child process.
 #include "sendprocess.h"
 
-#include "support/childprocess.h"
+#include "processes/childprocess.h"
 
 #include <algorithm>
 #include <cerrno>

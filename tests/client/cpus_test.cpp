@@ -1,7 +1,7 @@
 // Hashing threads follow the CPUs the process may use: its affinity and its cgroup's CPU quota.
 #include "client/pipeline/chunk.h"
 #include "client/pipeline/cpus.h"
-#include "support/childprocess.h"
+#include "processes/childprocess.h"
 #include "support/tempdir.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The real quillane-devserver for a test: on a free loopback port, with its data in the test's own folder.
 #pragma once
 
-#include "support/devserverprocess.h"
+#include "processes/devserverprocess.h"
 #include "support/tempdir.h"
 
 #include <filesystem>

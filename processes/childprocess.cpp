@@ -1,5 +1,5 @@
 // fork and exec, once for every child of the tests and the benchmark.
-#include "support/childprocess.h"
+#include "processes/childprocess.h"
 
 #include <algorithm>
 #include <cerrno>

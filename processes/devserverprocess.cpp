@@ -1,7 +1,7 @@
 // Runs the quillane-devserver program as a child process.
-#include "support/devserverprocess.h"
+#include "processes/devserverprocess.h"
 
-#include "support/childprocess.h"
+#include "processes/childprocess.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,11 +3,11 @@
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
-#include "ui/appprocess.h"
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
 #include "ui/mainwindowcontroller.h"
-#include "ui/sendfixture.h"
+#include "uisupport/appprocess.h"
+#include "uisupport/sendfixture.h"
 
 #include <QDir>
 #include <QFileInfo>

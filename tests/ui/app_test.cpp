@@ -1,8 +1,8 @@
 // The real quillane program: it takes no arguments, and closing its window in the middle of a send ends it
 // at once and cleanly.
-#include "appprocess.h"
-#include "sendfixture.h"
 #include "settings/store.h"
+#include "uisupport/appprocess.h"
+#include "uisupport/sendfixture.h"
 
 #include <QFile>
 #include <QUrl>

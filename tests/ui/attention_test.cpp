@@ -4,7 +4,7 @@
 #include "memorysettings.h"
 #include "ui/activation.h"
 #include "ui/mainwindowcontroller.h"
-#include "windowsupport.h"
+#include "uisupport/windowsupport.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The window on a dark desktop theme: it keeps its own light look, and every text stays readable
 // against what it is painted on, measured in the rendered window.
 #include "memorysettings.h"
-#include "sendfixture.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/sendfixture.h"
 
 #include <QApplication>
 #include <QImage>

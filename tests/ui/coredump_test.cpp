@@ -1,6 +1,6 @@
 // The real programs leave no core dump, and so no API key in one, unless dumps are asked for.
-#include "sendfixture.h"
 #include "settings/store.h"
+#include "uisupport/sendfixture.h"
 
 #include <QDir>
 #include <QProcess>

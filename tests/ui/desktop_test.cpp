@@ -1,13 +1,13 @@
 // The window on a desktop of the test's own (an X server and a window manager, uitestmain.cpp): what
 // only a real window manager shows. Each screen of tests/ui/CMakeLists.txt runs all of them.
 #include "memorysettings.h"
-#include "sendfixture.h"
 #include "support/loopbackserver.h"
 #include "support/tempdir.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/sendfixture.h"
 
 #include <QApplication>
 #include <QDBusArgument>

@@ -7,7 +7,7 @@
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindowcontroller.h"
-#include "windowsupport.h"
+#include "uisupport/windowsupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

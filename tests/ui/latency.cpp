@@ -6,13 +6,13 @@
 // 5 ms timer that records its own lateness, along with how the bar moved. Runs in a private D-Bus
 // session, keyring and settings folder, like the widget tests, so it stores nothing of its own for the
 // user. Run it on a display (QT_QPA_PLATFORM=xcb under Xvfb) or offscreen; it is not a test.
-#include "isolation.h"
-#include "sendfixture.h"
 #include "settings/store.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/isolation.h"
+#include "uisupport/sendfixture.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -1,7 +1,7 @@
 // The real programs started as a launcher starts them: the launcher's token reaches the window's first
 // activation, where Qt's Wayland plugin reads it, the X11 plugin still finds DESKTOP_STARTUP_ID, and no
 // program that the app starts afterwards gets either.
-#include "appprocess.h"
+#include "uisupport/appprocess.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

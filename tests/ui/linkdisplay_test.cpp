@@ -1,8 +1,8 @@
 // The end of a send in the window: a failure always says so, and a link is shown and copied whole.
 #include "memorysettings.h"
-#include "sendfixture.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/sendfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

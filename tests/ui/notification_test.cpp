@@ -2,10 +2,10 @@
 // notification service of the test's own on the test's private session bus.
 #include "memorysettings.h"
 #include "notificationservice.h"
-#include "sendfixture.h"
 #include "settings/brand.h"
 #include "ui/elidedlabel.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/sendfixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The send flow in the window: from pending files and a pressed button to the link on the clipboard,
 // the form's rules, the two alerts, failed sends, and what the window allows while a send runs.
-#include "sendfixture.h"
 #include "settings/brand.h"
 #include "settings/store.h"
 #include "ui/dropview.h"
 #include "ui/elidedlabel.h"
 #include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/sendfixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 // SendTask: reports in order on the UI thread, each awaited by the worker; the outcome on the UI thread;
 // destroying the task mid-send stops the send and returns.
 #include "client/quillaneclient.h"
-#include "sendfixture.h"
 #include "ui/sendtask.h"
+#include "uisupport/sendfixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // from the window stays on the clipboard after the window closes, served by the program until another one
 // takes the clipboard, and without a link copied, closing the window ends the program at once; the desktop's
 // theme does not change the window's font.
-#include "appprocess.h"
-#include "sendfixture.h"
 #include "settings/store.h"
+#include "uisupport/appprocess.h"
+#include "uisupport/sendfixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

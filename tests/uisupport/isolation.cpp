@@ -1,5 +1,5 @@
 // Runs a widget test process again inside a private D-Bus session, keyring and XDG folders.
-#include "isolation.h"
+#include "uisupport/isolation.h"
 
 #include <cerrno>
 #include <cstdio>

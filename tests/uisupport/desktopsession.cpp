@@ -1,5 +1,5 @@
 // Xvfb and openbox for one test process.
-#include "desktopsession.h"
+#include "uisupport/desktopsession.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,5 +1,5 @@
 // What the send-flow tests share.
-#include "sendfixture.h"
+#include "uisupport/sendfixture.h"
 
 #include "settings/store.h"
 #include "support/scriptedservice.h"

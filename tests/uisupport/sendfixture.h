@@ -5,7 +5,7 @@
 #include "support/devserverfixture.h"
 #include "support/loopbackserver.h"
 #include "support/tempdir.h"
-#include "windowsupport.h"
+#include "uisupport/windowsupport.h"
 
 #include <QColor>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
 // A real program of the app's under the test driver.
-#include "appprocess.h"
+#include "uisupport/appprocess.h"
 
 #include <QProcessEnvironment>
 #include <algorithm>

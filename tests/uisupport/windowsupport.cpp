@@ -1,5 +1,5 @@
 // What the window's tests share.
-#include "windowsupport.h"
+#include "uisupport/windowsupport.h"
 
 #include "settings/store.h"
 #include "ui/dropview.h"

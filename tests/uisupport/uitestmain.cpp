@@ -1,8 +1,8 @@
 // main() of the widget tests: a private settings world per process, then a QApplication, then the tests.
 // With QUILLANE_TEST_DESKTOP=WIDTHxHEIGHT they run on a desktop of their own (an X server of that size
 // and a window manager) instead of the offscreen platform.
-#include "desktopsession.h"
-#include "isolation.h"
+#include "uisupport/desktopsession.h"
+#include "uisupport/isolation.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,13 +1,12 @@
 // Runs the quillane-send program as a child process, its output read as it comes.
 #pragma once
 
+#include "processes/childprocess.h"
+
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 
 namespace quillane::test {
@@ -32,39 +31,26 @@ struct SendRun {
 class SendProcess {
 public:
     SendProcess(std::vector<std::string> arguments, SendRun run = {});
-    ~SendProcess();
-    SendProcess(const SendProcess&) = delete;
-    SendProcess& operator=(const SendProcess&) = delete;
 
-    pid_t pid() const { return m_pid; }
+    pid_t pid() const { return m_child.pid(); }
     // Waits up to timeout for the program to end and returns its exit code (128 + signal when a signal
     // ended it); -1, after killing it, when it did not end in time.
     int wait(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     // Types keys on the pseudo-terminal (a terminal run only).
-    void type(const std::string& keys);
+    void type(const std::string& keys) { m_child.write(keys); }
     // Waits until standard error (or the terminal) holds text that matches, or timeout passes.
     bool waitForError(const std::function<bool(const std::string&)>& matches,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30))
+    {
+        return m_child.waitForError(matches, timeout);
+    }
 
-    std::string out() const;
-    std::string err() const;
+    std::string out() const { return m_child.out(); }
+    std::string err() const { return m_child.err(); }
 
 private:
-    void read(int fd, std::string& into, bool& ended, bool close);
-
-    pid_t m_pid = -1;
-    int m_terminal = -1; // the pseudo-terminal's master side
-    bool m_reaped = false;
-    int m_code = -1;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::string m_out;
-    std::string m_err;
-    bool m_outEnded = false;
-    bool m_errEnded = false;
-    std::thread m_outReader;
-    std::thread m_errReader;
-    std::thread m_inputWriter;
+    ChildProcess m_child;
+    bool m_killed = false;
 };
 
 // Runs the program to its end.

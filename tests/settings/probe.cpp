@@ -1,6 +1,7 @@
 // Helper process of the settings tests: a second run of the store, a run without any keychain, a Secret
 // Service that never answers and one that answers wrongly, and a raw write of the key's entry. Values go out as
 // "name=hex" lines.
+#include "processes/childprocess.h"
 #include "settings/store.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,8 @@
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -73,15 +74,18 @@ int silentSecretService(QCoreApplication& app)
     return serveAsTheSecretService(app, service);
 }
 
-// Starts this program again in one of its Secret Service roles and waits until it serves.
-bool startedAsTheSecretService(QProcess& service, const QStringList& role)
+// Starts this program again in one of its Secret Service roles and waits until it serves; null when it does not.
+std::unique_ptr<test::ChildProcess> startedAsTheSecretService(std::vector<std::string> role,
+                                                              test::ChildOptions options = {})
 {
-    service.start(QCoreApplication::applicationFilePath(), role);
-    while (!service.canReadLine()) {
-        if (!service.waitForReadyRead(10000))
-            return false;
-    }
-    return service.readLine().startsWith("ready");
+    role.insert(role.begin(), QCoreApplication::applicationFilePath().toStdString());
+    auto service = std::make_unique<test::ChildProcess>(role, std::move(options));
+    const auto served = [](const std::string& out) { return out.starts_with("ready\n"); };
+    if (!service->waitForOutput([](const std::string& out) { return out.find('\n') != std::string::npos; },
+                                std::chrono::seconds(10)) ||
+        !served(service->out()))
+        return nullptr;
+    return service;
 }
 
 // A secret as the Secret Service hands it out: (oayays).
@@ -286,23 +290,20 @@ bool waitForSecretService()
 // owns the name, the store works again, with the late answers to the abandoned calls handled on the way.
 int hungKeychain(const QString& key)
 {
-    QProcess silent;
-    if (!startedAsTheSecretService(silent, {QStringLiteral("silent-secret-service")}))
+    const std::unique_ptr<test::ChildProcess> silent = startedAsTheSecretService({"silent-secret-service"});
+    if (!silent)
         return fail("the silent Secret Service did not start");
 
     print("hungRead", SystemSettings().apiKey());
     SystemSettings().setApiKey(key);
 
-    silent.kill();
-    silent.waitForFinished(10000);
-    QProcess keyring;
-    keyring.setStandardOutputFile(QProcess::nullDevice());
-    keyring.setStandardErrorFile(QProcess::nullDevice());
-    keyring.start(QStringLiteral("gnome-keyring-daemon"),
-                  {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    keyring.write("probe-pass");
-    keyring.closeWriteChannel();
-    if (!keyring.waitForFinished(10000) || keyring.exitCode() != 0 || !waitForSecretService())
+    silent->kill();
+    // The daemon it leaves running must hold none of this process's pipes.
+    const test::ChildResult keyring =
+        test::runChild({"gnome-keyring-daemon", "--unlock", "--components=secrets"},
+                       {.input = "probe-pass", .output = test::ChildOutput::Discarded, .error = test::ChildOutput::Discarded},
+                       std::chrono::seconds(10));
+    if (!keyring.finished || keyring.exitCode != 0 || !waitForSecretService())
         return fail("gnome-keyring-daemon did not start");
 
     SystemSettings().setApiKey(key);
@@ -340,9 +341,9 @@ const char* problemName(KeyProblem problem)
 // found, and the service's own lines (the sessions it opened and closed) after them.
 int faultyKeychain(const QString& mode)
 {
-    QProcess service;
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (!startedAsTheSecretService(service, {QStringLiteral("fake-secret-service"), mode}))
+    const std::unique_ptr<test::ChildProcess> service =
+        startedAsTheSecretService({"fake-secret-service", mode.toStdString()}, {.error = test::ChildOutput::Own});
+    if (!service)
         return fail("the Secret Service of the test did not start");
     for (const char* name : {"first", "second"}) {
         const KeyRead read = SystemSettings().readApiKey();
@@ -350,9 +351,10 @@ int faultyKeychain(const QString& mode)
     }
     print("libsecret", QString::number(int(libsecretLoaded())));
     QThread::msleep(200); // the sessions' closing is not waited for
-    service.kill();
-    service.waitForFinished(10000);
-    std::fputs(service.readAllStandardOutput().constData(), stdout);
+    service->kill();
+    // What it printed after its "ready" line.
+    const std::string lines = service->out();
+    std::fputs(lines.substr(lines.find('\n') + 1).c_str(), stdout);
     return 0;
 }
 

@@ -1,15 +1,20 @@
 // Helper processes, secret-tool views of the key entry and folder scans for the settings tests.
 #include "support.h"
 
+#include "processes/childprocess.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 #include <QUuid>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& text, std::ostream* os)
@@ -26,7 +31,7 @@ QT_END_NAMESPACE
 namespace quillane::test {
 namespace {
 
-constexpr int processTimeoutMs = 60000;
+constexpr std::chrono::minutes processTimeout(1);
 const QString keyAccount = QStringLiteral("api-key");
 
 // Written out rather than taken from the brand: keys stored by earlier versions under this service must
@@ -54,24 +59,23 @@ std::string ProcessResult::describe() const
 ProcessResult runProcess(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
                          const QByteArray& input)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
+    std::vector<std::string> argv{program.toStdString()};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toStdString());
+    ChildOptions options;
+    for (const QString& entry : environment.toStringList())
+        options.environment.push_back(entry.toStdString());
+    options.input = input.toStdString();
     ProcessResult result;
-    if (!process.waitForStarted(processTimeoutMs)) {
-        result.err = process.errorString().toUtf8();
-        return result;
+    try {
+        const ChildResult run = runChild(argv, std::move(options), processTimeout);
+        result.finished = run.finished;
+        result.exitCode = run.exitCode;
+        result.out = QByteArray::fromStdString(run.out);
+        result.err = QByteArray::fromStdString(run.err);
+    } catch (const std::runtime_error& error) {
+        result.err = error.what();
     }
-    process.write(input);
-    process.closeWriteChannel();
-    result.finished = process.waitForFinished(processTimeoutMs);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished(processTimeoutMs);
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
     return result;
 }
 

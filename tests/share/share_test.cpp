@@ -1,5 +1,6 @@
 // quillane-share: its arguments become the window's pending files as a drop's do, what was left out is
 // on the status line, and the real program sends the files it was given.
+#include "processes/childprocess.h"
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
@@ -12,12 +13,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSysInfo>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -246,18 +246,13 @@ struct Finished {
 // Without a display: what ends before the window must not need one.
 Finished runWithoutDisplay(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(QUILLANE_SHARE_PROGRAM), arguments);
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    std::vector<std::string> argv{QUILLANE_SHARE_PROGRAM};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toStdString());
+    const ChildResult run =
+        runChild(argv, {.environment = environmentWith({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})},
+                 std::chrono::seconds(30));
+    return {run.exitCode, run.out, run.err};
 }
 
 TEST_F(ShareProgram, HelpVersionAndUnknownOptions)
@@ -288,7 +283,7 @@ QString sendFromTheWindow(AppProcess& app, const DevServer& server)
     QString status;
     EXPECT_TRUE(waitFor([&] {
         status = app.command(QStringLiteral("text statusLabel"));
-        return status == QStringLiteral("Done. Your secure link:") || app.process().state() == QProcess::NotRunning;
+        return status == QStringLiteral("Done. Your secure link:") || !app.process().running();
     })) << status.toStdString();
     return app.command(QStringLiteral("text resultField"));
 }
@@ -307,7 +302,7 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     // After "--", as the file managers' entries pass them.
     AppProcess app(program(),
                    {QStringLiteral("--"), first, QUrl::fromLocalFile(second).toString(QUrl::FullyEncoded), folder});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("desktopentry")).toStdString(), Brand::desktopEntryId);
     EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "2 files ready — Quarterly report.pdf, …");
@@ -321,8 +316,8 @@ TEST_F(ShareProgram, SendsTheFilesItWasGiven)
     EXPECT_EQ(download(link + QStringLiteral("/2")).status, 404) << "the folder was left out";
 
     ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
-    ASSERT_TRUE(app.process().waitForFinished(30000)) << "closing the window did not end the program";
-    EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit);
+    ASSERT_TRUE(app.process().waitForEnd(std::chrono::seconds(30))) << "closing the window did not end the program";
+    EXPECT_EQ(app.process().signal(), 0);
     EXPECT_EQ(app.process().exitCode(), 0);
 }
 
@@ -353,7 +348,7 @@ TEST_F(ShareProgram, LeavesOutAFileItsUserCannotRead)
                         : files,
                    {QStringLiteral("HOME=") + QString::fromStdString(folder.string()),
                     QStringLiteral("XDG_RUNTIME_DIR=") + QString::fromStdString(folder.string())});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "1 file ready — open.txt");
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "“locked.txt” cannot be read.");
 }
@@ -366,7 +361,7 @@ TEST_F(ShareProgram, ADashIsAFileName)
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(m_dir.path().string())));
     AppProcess app(program(), {QStringLiteral("-")});
     QDir::setCurrent(previous);
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "1 file ready — -");
 }
 
@@ -380,7 +375,7 @@ TEST_F(ShareProgram, TakesTheFilesNamedInAFileOfNames)
     const std::string names = m_dir.write("names", odd + '\0' + (m_dir.path() / "Photos").string() + '\0');
 
     AppProcess app(program(), {QString::fromStdString(first), QStringLiteral("--files0-from=") + QString::fromStdString(names)});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "2 files ready — first.txt, …");
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), photosLine);
 
@@ -410,7 +405,7 @@ TEST_F(ShareProgram, NamesThatAreNotUtf8SendTheirOwnFiles)
                     QStringLiteral("exec \"$0\" -- \"$(printf '%1/nonutf\\377.txt')\" \"$1\" \"$(printf '%2/report\\351.pdf')\"")
                         .arg(folder, folder),
                     program(), QStringLiteral("file://") + folder + QStringLiteral("/nonutf%FF.txt")});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "3 files ready — nonutf\uFFFD.txt, …");
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(), "") << "nothing was left out";
 
@@ -491,7 +486,7 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
     std::filesystem::create_directory(folder.toStdString());
 
     AppProcess app(QStringLiteral(QUILLANE_SHARE_PROGRAM), {QStringLiteral("--"), first, second, folder}, environment);
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     const auto text = [&](const char* name) {
         return app.command(QStringLiteral("text ") + QLatin1String(name)).toStdString();
     };
@@ -522,10 +517,10 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
     std::string status;
     EXPECT_TRUE(waitFor([&] {
         status = text("statusLabel");
-        return status == httpsRequired || app.process().state() == QProcess::NotRunning;
+        return status == httpsRequired || !app.process().running();
     })) << status;
     ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
-    EXPECT_TRUE(app.process().waitForFinished(30000));
+    EXPECT_TRUE(app.process().waitForEnd(std::chrono::seconds(30)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,17 +1,19 @@
 // The translations in the tree: one .ts a language listed, every text translated with the placeholders of
 // its English, and nothing missing or left over against the sources, as update_translations finds them.
+#include "processes/childprocess.h"
 #include "support/tempdir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -162,12 +164,15 @@ TEST(TranslationFiles, AreCurrentWithTheSources)
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         copied.append(copy);
     }
-    QProcess lupdate;
-    QStringList arguments = QString::fromUtf8(QUILLANE_LUPDATE_OPTIONS).split(QLatin1Char('\n'));
-    arguments << QStringLiteral("@" QUILLANE_LUPDATE_SOURCES) << QStringLiteral("-ts") << copied;
-    lupdate.start(QStringLiteral(QUILLANE_LUPDATE), arguments);
-    ASSERT_TRUE(lupdate.waitForFinished(60000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    std::vector<std::string> arguments{QUILLANE_LUPDATE};
+    for (const QString& option : QString::fromUtf8(QUILLANE_LUPDATE_OPTIONS).split(QLatin1Char('\n')))
+        arguments.push_back(option.toStdString());
+    arguments.insert(arguments.end(), {"@" QUILLANE_LUPDATE_SOURCES, "-ts"});
+    for (const QString& copy : copied)
+        arguments.push_back(copy.toStdString());
+    const ChildResult lupdate = runChild(arguments, {}, std::chrono::minutes(1));
+    ASSERT_TRUE(lupdate.finished);
+    ASSERT_EQ(lupdate.exitCode, 0) << lupdate.err;
 
     for (qsizetype i = 0; i < copied.size(); ++i) {
         const QString language = languages().at(i);

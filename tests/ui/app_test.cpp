@@ -30,16 +30,16 @@ TEST(App, ClosingTheWindowDuringASendEndsTheAppCleanly)
     SystemSettings().setServer(QString::fromStdString(server.baseUrl()));
 
     AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM));
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     ASSERT_EQ(app.command(QStringLiteral("drop ") + QString::fromStdString(file)), QStringLiteral("dropped"));
     ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
     ASSERT_TRUE(waitFor([&] { return !server.requests().empty(); })) << "the send did not reach the service";
     EXPECT_EQ(server.requests().front().header("Authorization"), "Bearer qk_live_1");
 
     ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
-    ASSERT_TRUE(app.process().waitForFinished(30000)) << "the app did not end";
-    const QString errors = QString::fromUtf8(app.process().readAllStandardError());
-    EXPECT_EQ(app.process().exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    ASSERT_TRUE(app.process().waitForEnd(std::chrono::seconds(30))) << "the app did not end";
+    const QString errors = QString::fromStdString(app.process().err());
+    EXPECT_EQ(app.process().signal(), 0) << errors.toStdString();
     EXPECT_EQ(app.process().exitCode(), 0) << errors.toStdString();
     EXPECT_FALSE(errors.contains(QLatin1String("terminate"))) << errors.toStdString();
     EXPECT_EQ(server.requests().size(), 1) << "nothing more was sent";
@@ -69,10 +69,10 @@ TEST(App, StartsWithTheStoredSettingsAndLeavesNetworkingToTheFirstSend)
                    {QStringLiteral("XDG_CURRENT_DESKTOP="), QStringLiteral("DESKTOP_SESSION="),
                     QStringLiteral("GNOME_DESKTOP_SESSION_ID="), QStringLiteral("KDE_FULL_SESSION="),
                     QStringLiteral("KDE_SESSION_VERSION="), QStringLiteral("QTKEYCHAIN_BACKEND=")});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text keyField")), key);
     EXPECT_EQ(app.command(QStringLiteral("text serverField")).toStdString(), server.baseUrl());
-    const QByteArray atStart = mappedLibraries(app.process().processId());
+    const QByteArray atStart = mappedLibraries(app.process().pid());
     ASSERT_TRUE(atStart.contains("libQt6Widgets.so")) << "the maps were not read";
     EXPECT_FALSE(atStart.contains("libcurl")) << "libcurl was loaded for a window that has sent nothing";
     EXPECT_FALSE(atStart.contains("libsecret-1.so")) << "the key was read through libsecret";
@@ -83,7 +83,7 @@ TEST(App, StartsWithTheStoredSettingsAndLeavesNetworkingToTheFirstSend)
         const auto requests = server.requests();
         return !requests.empty() && requests.back().target == "/quillane/api/v1/transfers";
     })) << "the send did not reach the service";
-    EXPECT_TRUE(mappedLibraries(app.process().processId()).contains("libcurl")) << "the send went without libcurl?";
+    EXPECT_TRUE(mappedLibraries(app.process().pid()).contains("libcurl")) << "the send went without libcurl?";
 }
 
 // Neither a file nor an option, Qt's own included: the window opens as it always does.
@@ -95,19 +95,19 @@ TEST(App, IgnoresEveryArgument)
                    {file, QUrl::fromLocalFile(file).toString(), QStringLiteral("--help"), QStringLiteral("--version"),
                     QStringLiteral("-qwindowtitle"), QStringLiteral("Other"), QStringLiteral("-style"),
                     QStringLiteral("windows"), QStringLiteral("--"), file});
-    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
     EXPECT_EQ(app.command(QStringLiteral("text dropLabel")).toStdString(), "Drop files here  (or click to choose)");
     // The files are not taken; the status line says where they are sent from.
     EXPECT_EQ(app.command(QStringLiteral("text statusLabel")).toStdString(),
               "Files are sent with “Send with Quillane” in the file manager's menu.");
     EXPECT_EQ(app.command(QStringLiteral("text mainWindow")).toStdString(), "Quillane — secure send");
-    const QString errors = QString::fromUtf8(app.process().readAllStandardError());
+    const QString errors = QString::fromStdString(app.process().err());
     EXPECT_FALSE(errors.contains(QLatin1String("Usage")) || errors.contains(QLatin1String("1.0")))
         << errors.toStdString();
 
     // Options alone name no file: nothing is said.
     AppProcess plain(QStringLiteral(QUILLANE_APP_PROGRAM), {QStringLiteral("--help"), QStringLiteral("--version")});
-    ASSERT_EQ(plain.nextLine(), QStringLiteral("ready")) << plain.process().readAllStandardError().toStdString();
+    ASSERT_EQ(plain.nextLine(), QStringLiteral("ready")) << plain.process().err();
     EXPECT_EQ(plain.command(QStringLiteral("text statusLabel")).toStdString(), "");
 }
 

@@ -1,16 +1,18 @@
 // The real programs leave no core dump, and so no API key in one, unless dumps are asked for.
+#include "processes/childprocess.h"
 #include "settings/store.h"
 #include "uisupport/sendfixture.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
+#include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <tuple>
+#include <vector>
 
 namespace quillane {
 namespace {
@@ -20,18 +22,18 @@ using namespace test;
 // A program that holds the API key while it runs.
 struct Program {
     const char* name;
-    QString path;
-    QStringList arguments;
-    // Added to the environment of the test.
-    QList<std::pair<QString, QString>> environment;
+    std::string path;
+    std::vector<std::string> arguments;
+    // "NAME=value" entries added to the environment of the test.
+    std::vector<std::string> environment;
     // A line it prints once it is past start-up and holds the key.
-    QString readyLine;
-    QProcess::ProcessChannel readyChannel = QProcess::StandardOutput;
+    std::string readyLine;
+    bool readyOnStandardError = false;
 };
 
 // Placeholders in a program's arguments, filled in by the test.
-const QString serverPlaceholder = QStringLiteral("@SERVER@");
-const QString filePlaceholder = QStringLiteral("@FILE@");
+const std::string serverPlaceholder = "@SERVER@";
+const std::string filePlaceholder = "@FILE@";
 
 void PrintTo(const Program& program, std::ostream* out)
 {
@@ -45,29 +47,38 @@ const QString apiKey = QStringLiteral("qk_live_core_5e1f9a");
 Program app()
 {
     return {"quillane",
-            QStringLiteral(QUILLANE_APP_PROGRAM),
+            QUILLANE_APP_PROGRAM,
             {},
-            {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
-             {QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS)},
-             {QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver")}},
-            QStringLiteral("ready")};
+            {"QT_QPA_PLATFORM=offscreen", "QT_PLUGIN_PATH=" QUILLANE_TEST_PLUGINS,
+             "QT_QPA_GENERIC_PLUGINS=quillanetestdriver"},
+            "ready"};
 }
 
 // The command, in the middle of a send: the service holds its chunk check, so the key is in use.
 Program command()
 {
     return {"quillane_send",
-            QStringLiteral(QUILLANE_SEND_PROGRAM),
-            {QStringLiteral("-s"), serverPlaceholder, filePlaceholder},
-            {{QStringLiteral("QUILLANE_API_KEY"), apiKey}},
-            QStringLiteral("Reading 1/1 held.txt"),
-            QProcess::StandardError};
+            QUILLANE_SEND_PROGRAM,
+            {"-s", serverPlaceholder, filePlaceholder},
+            {"QUILLANE_API_KEY=" + apiKey.toStdString()},
+            "Reading 1/1 held.txt",
+            true};
 }
 
 std::string fileText(const QString& path)
 {
     std::ifstream in(path.toStdString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool hasLine(const std::string& text, const std::string& wanted)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line == wanted)
+            return true;
+    }
+    return false;
 }
 
 class CoreDump : public ::testing::TestWithParam<std::tuple<Program, bool>> {};
@@ -87,46 +98,33 @@ TEST_P(CoreDump, IsWrittenOnlyWhenAskedFor)
     SystemSettings().setApiKey(apiKey);
     const TempDir folder;
     const TempDir files;
-    const QString heldFile = QString::fromStdString(files.write("held.txt", "held"));
+    const std::string heldFile = files.write("held.txt", "held");
     HeldService service;
-    QStringList arguments = program.arguments;
-    arguments.replaceInStrings(serverPlaceholder, service.url());
-    arguments.replaceInStrings(filePlaceholder, heldFile);
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QUILLANE_ALLOW_CORE_DUMPS"));
-    for (const auto& [name, value] : program.environment)
-        environment.insert(name, value);
+    // In the folder the core is to land in, with core files allowed as far as the hard limit goes (ulimit -c);
+    // exec keeps the pid that the test signals. No program is left behind by a crashed test (startChild).
+    const std::string inFolderWithCores = "cd \"$1\" && ulimit -S -c \"$(ulimit -H -c)\" && shift && exec \"$@\"";
+    std::vector<std::string> argv{"/bin/sh", "-c", inFolderWithCores, "sh", folder.path().string(), program.path};
+    for (const std::string& argument : program.arguments)
+        argv.push_back(argument == serverPlaceholder ? service.url().toStdString()
+                       : argument == filePlaceholder ? heldFile
+                                                     : argument);
+    std::vector<std::string> environment = program.environment;
     if (allowed)
-        environment.insert(QStringLiteral("QUILLANE_ALLOW_CORE_DUMPS"), QStringLiteral("1"));
+        environment.push_back("QUILLANE_ALLOW_CORE_DUMPS=1");
     // AddressSanitizer (the asan build) turns core files off on its own unless told not to; elsewhere unread.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("disable_coredump=0"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(folder.path().string()));
-    process.setChildProcessModifier([] {
-        // ulimit -c unlimited, as far as the hard limit goes; and no program left behind by a crashed test.
-        rlimit core{};
-        ::getrlimit(RLIMIT_CORE, &core);
-        core.rlim_cur = core.rlim_max;
-        ::setrlimit(RLIMIT_CORE, &core);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-    process.setReadChannel(program.readyChannel);
-    process.start(program.path, arguments);
-    ASSERT_TRUE(process.waitForStarted(30000)) << process.errorString().toStdString();
+    environment.push_back("ASAN_OPTIONS=disable_coredump=0");
+    // Its input stays open: the app's driver ends the app when its input ends.
+    ChildProcess process(
+        argv, {.environment = environmentWith(environment, {"QUILLANE_ALLOW_CORE_DUMPS"}), .inputStaysOpen = true});
 
-    bool ready = false;
-    for (int attempt = 0; attempt < 300 && !ready; ++attempt) {
-        if (!process.canReadLine() && !process.waitForReadyRead(100) && process.state() == QProcess::NotRunning)
-            break;
-        while (process.canReadLine() && !ready)
-            ready = QString::fromUtf8(process.readLine()).trimmed() == program.readyLine;
-    }
-    ASSERT_TRUE(ready) << process.readAllStandardError().toStdString() << process.readAll().toStdString();
+    const auto ready = [readyLine = program.readyLine](const std::string& text) { return hasLine(text, readyLine); };
+    ASSERT_TRUE(program.readyOnStandardError ? process.waitForError(ready, std::chrono::seconds(30))
+                                             : process.waitForOutput(ready, std::chrono::seconds(30)))
+        << process.err() << process.out();
 
-    ::kill(static_cast<pid_t>(process.processId()), SIGABRT);
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit);
+    ::kill(process.pid(), SIGABRT);
+    ASSERT_TRUE(process.waitForEnd(std::chrono::minutes(1)));
+    EXPECT_EQ(process.signal(), SIGABRT);
 
     const QFileInfoList written = QDir(QString::fromStdString(folder.path().string())).entryInfoList(QDir::Files);
     if (!allowed) {

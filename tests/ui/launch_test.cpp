@@ -43,7 +43,7 @@ TEST_P(Launches, TheLaunchersTokenGoesToTheWindowAndNoFurther)
                 environment << name + QLatin1Char('=') + value;
         }
         AppProcess app(QString::fromUtf8(program), {}, environment, unsetNames);
-        ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+        ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
         EXPECT_EQ(app.command(QStringLiteral("activation")), l.activationSees);
         // Qt's X11 plugin reads it for startup notification as it starts, and takes it away itself.
         EXPECT_EQ(app.command(QStringLiteral("atstart DESKTOP_STARTUP_ID")),

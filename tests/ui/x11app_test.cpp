@@ -31,7 +31,7 @@ TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
         SCOPED_TRACE(copied ? "Copy pressed" : "nothing copied");
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {}, {QStringLiteral("QT_QPA_PLATFORM=xcb")});
-        ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+        ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
         ASSERT_EQ(app.command(QStringLiteral("drop ") + QString::fromStdString(file)), QStringLiteral("dropped"));
         ASSERT_EQ(app.command(QStringLiteral("click sendButton")), QStringLiteral("clicked"));
         QString link;
@@ -45,10 +45,10 @@ TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
         ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
 
         if (!copied) {
-            EXPECT_TRUE(app.process().waitForFinished(10000)) << "the program stayed with nothing to keep";
+            EXPECT_TRUE(app.process().waitForEnd(std::chrono::seconds(10))) << "the program stayed with nothing to keep";
             continue;
         }
-        EXPECT_FALSE(app.process().waitForFinished(1000)) << "the program ended with the link on the clipboard";
+        EXPECT_FALSE(app.process().waitForEnd(std::chrono::seconds(1))) << "the program ended with the link on the clipboard";
         EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == link; }, 5000))
             << "pasted: " << QGuiApplication::clipboard()->text().toStdString();
         // The X server ignores a claim older than the owner's own: this process's last X time is from its start
@@ -59,8 +59,8 @@ TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
         fresh.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
-        EXPECT_TRUE(app.process().waitForFinished(10000)) << "the program outlived its clipboard";
-        EXPECT_EQ(app.process().exitCode(), 0) << app.process().readAllStandardError().toStdString();
+        EXPECT_TRUE(app.process().waitForEnd(std::chrono::seconds(10))) << "the program outlived its clipboard";
+        EXPECT_EQ(app.process().exitCode(), 0) << app.process().err();
     }
 }
 
@@ -70,7 +70,7 @@ TEST(OnX11, EveryDesktopGetsTheFontTheFramesAreLaidOutFor)
 {
     const auto fontsOn = [](const QStringList& desktop) {
         AppProcess app(QStringLiteral(QUILLANE_APP_PROGRAM), {}, QStringList(desktop) << QStringLiteral("QT_QPA_PLATFORM=xcb"));
-        EXPECT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+        EXPECT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
         EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << desktop.join(u' ').toStdString();
         QStringList fonts;
         for (const char* control : {"keyField", "drop", "sendButton", "statusLabel", "copyButton"})

@@ -1,54 +1,64 @@
 // A real program of the app's under the test driver.
 #include "uisupport/appprocess.h"
 
-#include <QProcessEnvironment>
 #include <algorithm>
-#include <csignal>
-#include <sys/prctl.h>
+#include <chrono>
+#include <string>
+#include <vector>
 
 namespace quillane::test {
+namespace {
 
-AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& given,
-                       const QStringList& unset)
+std::vector<std::string> commandLine(const QString& program, const QStringList& arguments)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : unset)
-        environment.remove(name);
+    std::vector<std::string> argv{program.toStdString()};
+    for (const QString& argument : arguments)
+        argv.push_back(argument.toStdString());
+    return argv;
+}
+
+std::vector<std::string> environmentFor(const QStringList& given, const QStringList& unset)
+{
+    std::vector<std::string> entries;
     for (const QString& entry : given)
-        environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        entries.push_back(entry.toStdString());
     const bool platformGiven = std::any_of(given.begin(), given.end(), [](const QString& entry) {
         return entry.startsWith(QLatin1String("QT_QPA_PLATFORM="));
     });
     if (!platformGiven)
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(QUILLANE_TEST_PLUGINS));
-    environment.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("quillanetestdriver"));
-    m_process.setProcessEnvironment(environment);
-    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    m_process.setReadChannel(QProcess::StandardOutput);
-    m_process.start(program, arguments);
+        entries.push_back("QT_QPA_PLATFORM=offscreen");
+    entries.push_back("QT_PLUGIN_PATH=" QUILLANE_TEST_PLUGINS);
+    entries.push_back("QT_QPA_GENERIC_PLUGINS=quillanetestdriver");
+    std::vector<std::string> dropped;
+    for (const QString& name : unset)
+        dropped.push_back(name.toStdString());
+    return environmentWith(entries, dropped);
 }
 
-AppProcess::~AppProcess()
+} // namespace
+
+AppProcess::AppProcess(const QString& program, const QStringList& arguments, const QStringList& given,
+                       const QStringList& unset)
+    : m_process(commandLine(program, arguments), {.environment = environmentFor(given, unset), .inputStaysOpen = true})
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
 }
 
 QString AppProcess::nextLine()
 {
-    for (int attempt = 0; attempt < 300 && !m_process.canReadLine(); ++attempt) {
-        if (!m_process.waitForReadyRead(100) && m_process.state() == QProcess::NotRunning)
-            break;
-    }
-    return QString::fromUtf8(m_process.readLine()).trimmed();
+    const auto lineEnd = [this](const std::string& out) { return out.find('\n', m_taken); };
+    m_process.waitForOutput([&](const std::string& out) { return lineEnd(out) != std::string::npos; },
+                            std::chrono::seconds(30));
+    // Without a line end, what came before the program ended or the time ran out.
+    const std::string out = m_process.out();
+    const std::size_t end = std::min(lineEnd(out), out.size());
+    const std::string line = out.substr(m_taken, end - m_taken);
+    m_taken = std::min(end + 1, out.size());
+    return QString::fromStdString(line).trimmed();
 }
 
 QString AppProcess::command(const QString& line)
 {
-    m_process.write((line + QLatin1Char('\n')).toUtf8());
+    m_process.write(line.toStdString() + '\n');
     return nextLine();
 }
 

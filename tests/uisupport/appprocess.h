@@ -2,9 +2,11 @@
 // its environment names.
 #pragma once
 
-#include <QProcess>
+#include "processes/childprocess.h"
+
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 namespace quillane::test {
 
@@ -17,19 +19,17 @@ public:
     // of inherited ones to leave out.
     explicit AppProcess(const QString& program, const QStringList& arguments = {}, const QStringList& environment = {},
                         const QStringList& unset = {});
-    ~AppProcess();
-    AppProcess(const AppProcess&) = delete;
-    AppProcess& operator=(const AppProcess&) = delete;
 
     // The next line the driver printed, waiting up to 30 s; empty when none came.
     QString nextLine();
     // Sends one command and returns its answer.
     QString command(const QString& line);
 
-    QProcess& process() { return m_process; }
+    ChildProcess& process() { return m_process; }
 
 private:
-    QProcess m_process;
+    ChildProcess m_process;
+    std::size_t m_taken = 0; // how much of its output nextLine() has handed out
 };
 
 } // namespace quillane::test

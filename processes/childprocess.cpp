@@ -1,4 +1,4 @@
-// fork and exec, once for every child of the tests and the benchmark; a child read as it comes.
+// fork and exec for the children of the tests and the benchmark; a child read as it comes.
 #include "processes/childprocess.h"
 
 #include <algorithm>

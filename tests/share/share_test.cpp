@@ -202,6 +202,8 @@ TEST(ShareSelection, AFileThatCannotBeReadIsLeftOutAndADropKeepsIt)
     const auto select = [&](UnreadableFiles unreadable) -> std::string {
         if (::geteuid() != 0)
             return describe(selectFiles(urls, unreadable));
+        // This process's own code in a child, no program started: the selection is made as nobody, which
+        // setuid would make this whole process for good.
         int out[2];
         if (::pipe(out) != 0)
             return "no pipe";

@@ -23,7 +23,9 @@ namespace {
 constexpr auto startTimeout = std::chrono::seconds(20);
 
 // Runs program with arguments, its output discarded; keepOpen stays open in it. The child is killed
-// when this process dies, so a test that crashes leaves no server behind.
+// when this process dies, so a test that crashes leaves no server behind. A fork and exec of its own rather
+// than startChild's: the desktop outlives every test of the process, so its servers must hold none of this
+// process's descriptors but keepOpen (Xvfb's -displayfd), and the child closes every other.
 pid_t spawn(const std::vector<std::string>& arguments, int keepOpen = -1)
 {
     const pid_t parent = ::getpid();

@@ -1,5 +1,5 @@
-// Starting a program as a child process: the one fork and exec of the tests and the benchmark, and a child
-// whose output is read as it comes.
+// Starting a program as a child process: the fork and exec of the tests and the benchmark, and a child whose
+// output is read as it comes. (The test desktop's servers have one of their own: tests/uisupport/desktopsession.)
 #pragma once
 
 #include <chrono>

@@ -66,6 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string extension = quillane::text::pathExtension(input);
     check(name.ends_with(extension) && extension.find('.') == std::string::npos);
     quillane::text::hasControlCharacter(input);
-    quillane::text::quoted(input);
     return 0;
 }

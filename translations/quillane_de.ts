@@ -291,7 +291,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.</translation>
+        <translation>Verwenden Sie https://: Der API-Schlüssel wird nie unverschlüsselt gesendet.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>

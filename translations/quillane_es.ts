@@ -419,7 +419,7 @@ Códigos de salida:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>«%1» es una carpeta: envía los archivos que contiene o un archivo comprimido de ella.</translation>
+        <translation>«%1» es una carpeta: envíe su contenido o un archivo comprimido.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>

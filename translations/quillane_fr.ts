@@ -292,7 +292,7 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Utilisez une adresse de serveur en https://&#xa0;: la clé API n’est jamais envoyée sans chiffrement.</translation>
+        <translation>Utilisez une adresse https://&#xa0;: la clé API n’est jamais envoyée en clair.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -421,7 +421,7 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>«&#x202f;%1&#x202f;» est un dossier&#xa0;: envoyez les fichiers qu’il contient, ou une archive de celui-ci.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un dossier&#xa0;: envoyez son contenu ou une archive.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
@@ -538,7 +538,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le menu du gestionnaire de fichiers.</translation>
+        <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le gestionnaire de fichiers.</translation>
     </message>
 </context>
 </TS>

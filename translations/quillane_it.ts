@@ -290,7 +290,7 @@ Codici di uscita:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Usa un indirizzo https:// per il server: la chiave API non viene mai inviata senza cifratura.</translation>
+        <translation>Usa un indirizzo https://: la chiave API non viene mai inviata in chiaro.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>

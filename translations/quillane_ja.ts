@@ -291,7 +291,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>https:// のサーバーアドレスを使用してください。API キーが暗号化されずに送信されることはありません。</translation>
+        <translation>https:// のサーバーアドレスを使用してください。API キーは必ず暗号化して送信します。</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>

@@ -537,7 +537,7 @@ Afsluitcodes:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Bestanden verstuurt u met “Versturen met Quillane” in het menu van de bestandsbeheerder.</translation>
+        <translation>Bestanden verstuurt u met “Versturen met Quillane” in de bestandsbeheerder.</translation>
     </message>
 </context>
 </TS>

@@ -291,7 +291,7 @@ Códigos de saída:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Use um endereço https:// para o servidor: a chave de API nunca é enviada sem criptografia.</translation>
+        <translation>Use um endereço https://: a chave de API nunca é enviada sem criptografia.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -420,7 +420,7 @@ Códigos de saída:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>“%1” é uma pasta: envie os arquivos que ela contém ou um arquivo compactado dela.</translation>
+        <translation>“%1” é uma pasta: envie o conteúdo dela ou um arquivo compactado.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
@@ -537,7 +537,7 @@ Códigos de saída:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Os arquivos são enviados com “Enviar com Quillane” no menu do gerenciador de arquivos.</translation>
+        <translation>Envie arquivos com “Enviar com Quillane” no menu do gerenciador de arquivos.</translation>
     </message>
 </context>
 </TS>

@@ -382,7 +382,7 @@ Exit-Codes:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 von %2 geprüft</translation>
+        <translation>%1 von %2 gehasht</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -383,7 +383,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 sur %2 analysés</translation>
+        <translation>%1 sur %2 hachés</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -381,7 +381,7 @@ Codici di uscita:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 di %2 analizzati</translation>
+        <translation>hash calcolato: %1 di %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -382,7 +382,7 @@ Códigos de saída:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 de %2 analisados</translation>
+        <translation>hash calculado: %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>

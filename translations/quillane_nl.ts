@@ -279,7 +279,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Je Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang) en of je abonnement de API omvat.</translation>
+        <translation>Uw Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang) en of uw abonnement de API omvat.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -425,7 +425,7 @@ Afsluitcodes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Voer je Quillane-API-sleutel in (Instellingen → API-toegang in de webapp).</translation>
+        <translation>Voer uw Quillane-API-sleutel in (Instellingen → API-toegang in de webapp).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -471,11 +471,11 @@ Afsluitcodes:
     </message>
     <message>
         <source>Done. Your secure link:</source>
-        <translation>Klaar. Je veilige link:</translation>
+        <translation>Klaar. Uw veilige link:</translation>
     </message>
     <message>
         <source>Your secure link is ready</source>
-        <translation>Je veilige link staat klaar</translation>
+        <translation>Uw veilige link staat klaar</translation>
     </message>
     <message>
         <source>The send failed</source>
@@ -492,11 +492,11 @@ Afsluitcodes:
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation>Sleep bestanden hieronder of klik. We versleutelen ze en geven je een veilige link.</translation>
+        <translation>Sleep bestanden hieronder of klik. We versleutelen ze en geven u een veilige link.</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation>Je Quillane-API-sleutel</translation>
+        <translation>Uw Quillane-API-sleutel</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>

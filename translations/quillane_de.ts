@@ -279,7 +279,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Ihr Quillane-API-Schlüssel wurde nicht akzeptiert. Prüfen Sie ihn (Einstellungen → API-Zugriff) und ob Ihr Tarif die API umfasst.</translation>
+        <translation>Ihr Quillane-API-Schlüssel wurde nicht akzeptiert. Prüfen Sie ihn (Einstellungen → API-Zugriff, „Settings → API access“) und ob Ihr Tarif die API umfasst.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -425,7 +425,7 @@ Exit-Codes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Geben Sie Ihren Quillane-API-Schlüssel ein (Einstellungen → API-Zugriff in der Web-App).</translation>
+        <translation>Geben Sie Ihren Quillane-API-Schlüssel ein (in der Web-App: Einstellungen → API-Zugriff, „Settings → API access“).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

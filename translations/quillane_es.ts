@@ -278,7 +278,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>No se aceptó su clave de API de Quillane. Compruébela (Configuración → Acceso a la API) y que su plan incluya la API.</translation>
+        <translation>No se aceptó su clave de API de Quillane. Compruébela (Configuración → Acceso a la API, «Settings → API access») y que su plan incluya la API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -424,7 +424,7 @@ Códigos de salida:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Introduzca su clave de API de Quillane (Configuración → Acceso a la API en la aplicación web).</translation>
+        <translation>Introduzca su clave de API de Quillane (en la aplicación web: Configuración → Acceso a la API, «Settings → API access»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -280,7 +280,7 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Votre clé API Quillane n’a pas été acceptée. Vérifiez-la (Paramètres → Accès à l’API) et assurez-vous que votre forfait inclut l’API.</translation>
+        <translation>Votre clé API Quillane n’a pas été acceptée. Vérifiez-la (Paramètres → Accès à l’API, «&#x202f;Settings → API access&#x202f;») et assurez-vous que votre abonnement inclut l’API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -426,7 +426,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Saisissez votre clé API Quillane (Paramètres → Accès à l’API dans l’application web).</translation>
+        <translation>Saisissez votre clé API Quillane (dans l’application web&#xa0;: Paramètres → Accès à l’API, «&#x202f;Settings → API access&#x202f;»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

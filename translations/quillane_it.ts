@@ -278,7 +278,7 @@ Codici di uscita:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>La tua chiave API Quillane non è stata accettata. Controllala (Impostazioni → Accesso API) e verifica che il tuo piano includa l’API.</translation>
+        <translation>La tua chiave API Quillane non è stata accettata. Controllala (Impostazioni → Accesso API, «Settings → API access») e verifica che il tuo piano includa l’API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -424,7 +424,7 @@ Codici di uscita:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Inserisci la tua chiave API Quillane (Impostazioni → Accesso API nell’app web).</translation>
+        <translation>Inserisci la tua chiave API Quillane (nell’app web: Impostazioni → Accesso API, «Settings → API access»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -279,7 +279,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Quillane の API キーが受け付けられませんでした。キー（「設定」→「API アクセス」）と、ご利用のプランに API が含まれているかを確認してください。</translation>
+        <translation>Quillane の API キーが受け付けられませんでした。キー（「設定」→「API アクセス」、「Settings → API access」）と、ご利用のプランに API が含まれているかを確認してください。</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -425,7 +425,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Quillane の API キーを入力してください（Web アプリの「設定」→「API アクセス」）。</translation>
+        <translation>Quillane の API キーを入力してください（Web アプリの「設定」→「API アクセス」、「Settings → API access」）。</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

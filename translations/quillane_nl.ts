@@ -279,7 +279,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Uw Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang) en of uw abonnement de API omvat.</translation>
+        <translation>Uw Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang, “Settings → API access”) en of uw abonnement de API omvat.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -425,7 +425,7 @@ Afsluitcodes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Voer uw Quillane-API-sleutel in (Instellingen → API-toegang in de webapp).</translation>
+        <translation>Voer uw Quillane-API-sleutel in (in de webapp: Instellingen → API-toegang, “Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

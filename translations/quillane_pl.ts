@@ -278,7 +278,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Twój klucz API Quillane nie został zaakceptowany. Sprawdź go (Ustawienia → Dostęp do API) oraz czy Twój plan obejmuje API.</translation>
+        <translation>Klucz API Quillane nie został zaakceptowany. Sprawdź, czy jest poprawny (Ustawienia → Dostęp do API, „Settings → API access”) i czy plan obejmuje dostęp do API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -424,7 +424,7 @@ Kody wyjścia:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Wpisz swój klucz API Quillane (Ustawienia → Dostęp do API w aplikacji internetowej).</translation>
+        <translation>Wpisz klucz API Quillane (w aplikacji internetowej: Ustawienia → Dostęp do API, „Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -279,7 +279,7 @@ Códigos de saída:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Sua chave de API do Quillane não foi aceita. Verifique-a (Configurações → Acesso à API) e se o seu plano inclui a API.</translation>
+        <translation>Sua chave de API do Quillane não foi aceita. Verifique-a (Configurações → Acesso à API, “Settings → API access”) e se o seu plano inclui a API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -425,7 +425,7 @@ Códigos de saída:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Digite sua chave de API do Quillane (Configurações → Acesso à API no aplicativo web).</translation>
+        <translation>Digite sua chave de API do Quillane (no aplicativo web: Configurações → Acesso à API, “Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -277,7 +277,7 @@ Exit codes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>您的 Quillane API 密钥未被接受。请检查密钥（“设置 → API 访问”），并确认您的套餐包含 API。</translation>
+        <translation>您的 Quillane API 密钥未被接受。请检查密钥（“设置 → API 访问”，“Settings → API access”），并确认您的套餐包含 API。</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -423,7 +423,7 @@ Exit codes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>请输入您的 Quillane API 密钥（位于网页版的“设置 → API 访问”）。</translation>
+        <translation>请输入您的 Quillane API 密钥（位于网页版的“设置 → API 访问”，“Settings → API access”）。</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

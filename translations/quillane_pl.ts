@@ -177,7 +177,7 @@ Options:
 Otwiera okno Quillane z plikami gotowymi do wysłania, tak jakby zostały na nie upuszczone. Sprawdź klucz,
 odbiorców, hasło i termin ważności, a potem jak zwykle naciśnij przycisk.
 
-Każdy FILE to ścieżka lub adres file://, tak jak przekazują je menedżery plików. Foldery, nieistniejące
+Każdy FILE to ścieżka lub adres file://, tak jak przekazują je menedżery plików. Katalogi, nieistniejące
 lub nieczytelne pliki i inne adresy są pomijane, a okno o tym informuje.
 
 Opcje:
@@ -348,7 +348,7 @@ Kody wyjścia:
     <message>
         <source>Reading %1/%2</source>
         <extracomment>Heads the progress line while a file is read and hashed: its place among the files, &quot;2/5&quot;.</extracomment>
-        <translation>Odczyt %1/%2</translation>
+        <translation>Odczytywanie %1/%2</translation>
     </message>
     <message>
         <source>Uploading %1/%2</source>
@@ -419,7 +419,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>„%1” to folder: wyślij pliki, które zawiera, albo jego archiwum.</translation>
+        <translation>„%1” jest katalogiem: wyślij znajdujące się w nim pliki albo jego archiwum.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
@@ -497,7 +497,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation>Twój klucz API Quillane</translation>
+        <translation>Klucz API Quillane</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>
@@ -505,7 +505,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>
-        <translation>Wyślij e-mailem do (opcjonalnie – oddzielone przecinkami; puste = tylko link)</translation>
+        <translation>Wyślij e-mailem do (opcjonalnie – adresy oddzielone przecinkami; puste = tylko link)</translation>
     </message>
     <message>
         <source>Download password (optional)</source>
@@ -533,7 +533,7 @@ Kody wyjścia:
     <message>
         <source>Copy</source>
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
-        <translation>Kopiuj</translation>
+        <translation>Skopiuj</translation>
     </message>
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>

@@ -271,7 +271,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>The network library could not be started.</source>
-        <translation>ネットワークライブラリを起動できませんでした。</translation>
+        <translation>ネットワークライブラリを初期化できませんでした。</translation>
     </message>
     <message>
         <source>The network library lacks a needed safeguard: %1</source>
@@ -416,7 +416,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation>「%1」を読み込めません。</translation>
+        <translation>「%1」を読み取れません。</translation>
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
@@ -490,7 +490,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation>下にファイルをドラッグするか、クリックして選択。暗号化して安全なリンクをお渡しします。</translation>
+        <translation>下にファイルをドラッグするか、クリックして選んでください。暗号化して安全なリンクを発行します。</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
@@ -502,7 +502,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>
-        <translation>メール送信先（任意。カンマ区切り。空欄ならリンクのみ）</translation>
+        <translation>メールの宛先（任意。カンマ区切り。空欄ならリンクのみ）</translation>
     </message>
     <message>
         <source>Download password (optional)</source>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Days until the transfer expires (default %1; 0 or less: no expiry)</source>
-        <translation>传输过期前的天数（默认 %1；0 或更小：永不过期）</translation>
+        <translation>传输过期前的天数（默认 %1；0 或以下：永不过期）</translation>
     </message>
     <message>
         <source>The service&apos;s address (default: the window&apos;s server, else %1)</source>
@@ -297,7 +297,7 @@ Exit codes:
     </message>
     <message>
         <source>Something went wrong (HTTP %1).</source>
-        <translation>出了点问题（HTTP %1）。</translation>
+        <translation>发生错误（HTTP %1）。</translation>
     </message>
     <message>
         <source>The server sent an unexpectedly large answer.</source>
@@ -313,7 +313,7 @@ Exit codes:
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation>出了点问题，请重试。</translation>
+        <translation>发生错误，请重试。</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>

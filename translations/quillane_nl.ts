@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation>De twee wachtwoorden verschillen.</translation>
+        <translation>De wachtwoorden komen niet overeen.</translation>
     </message>
     <message>
         <source>Could not read the password from standard input: %1</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Het verzenden is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
+        <translation>Het versturen is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
     </message>
     <message>
         <source>Usage: quillane-share [FILE]...
@@ -222,11 +222,11 @@ De API-sleutel komt uit de omgevingsvariabele QUILLANE_API_KEY als die is ingest
 anders uit het item in de sleutelbos dat het Quillane-venster bijhoudt. Geen optie neemt de sleutel aan.
 
 Afsluitcodes:
-  0    verzonden
+  0    verstuurd
   1    de dienst of de verbinding is mislukt
   2    gebruik: een onbekende optie, geen bestand opgegeven, een aantal dagen dat geen geheel getal is, een
        ongeldig serveradres, een gevraagd wachtwoord dat leeg is, geen UTF-8 of groter dan 64 KiB
-  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het verzenden gewijzigd;
+  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het versturen gewijzigd;
        of alle bestanden waren leeg (“Geen bestanden om te versturen.”)
   4    geen API-sleutel (niets opgeslagen, of de sleutelbos vergrendeld, reageert niet of draait niet), of
        de sleutel is geweigerd
@@ -239,7 +239,7 @@ Afsluitcodes:
     <name>Failure</name>
     <message>
         <source>The send was stopped.</source>
-        <translation>Het verzenden is gestopt.</translation>
+        <translation>Het versturen is gestopt.</translation>
     </message>
     <message>
         <source>No files to send.</source>
@@ -247,7 +247,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>“%1” changed while it was being sent. Try again.</source>
-        <translation>“%1” is gewijzigd tijdens het verzenden. Probeer het opnieuw.</translation>
+        <translation>“%1” is gewijzigd tijdens het versturen. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Could not open “%1”: %2</source>
@@ -319,7 +319,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
-        <translation>Er was niet genoeg geheugen om het verzenden af te ronden.</translation>
+        <translation>Er was niet genoeg geheugen om het versturen af te ronden.</translation>
     </message>
     <message>
         <source>Something unexpected went wrong. Try again.</source>
@@ -340,7 +340,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Creating secure link</source>
-        <translation>Veilige link aanmaken</translation>
+        <translation>Veilige link wordt aangemaakt</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -467,7 +467,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Sent. Secure link (also emailed):</source>
-        <translation>Verzonden. Veilige link (ook gemaild):</translation>
+        <translation>Verstuurd. Veilige link (ook gemaild):</translation>
     </message>
     <message>
         <source>Done. Your secure link:</source>
@@ -479,7 +479,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>The send failed</source>
-        <translation>Verzenden mislukt</translation>
+        <translation>Versturen mislukt</translation>
     </message>
     <message>
         <source>Choose files to send</source>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The password is not valid UTF-8.</source>
-        <translation>A senha não é UTF-8 válido.</translation>
+        <translation>A senha não está em UTF-8 válido.</translation>
     </message>
     <message>
         <source>Could not write the link to standard output.</source>
@@ -175,7 +175,7 @@ Options:
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
 Abre a janela do Quillane com os arquivos prontos para envio, como se tivessem sido soltos nela. Confira
-a chave, os destinatários, a senha e a validade e pressione o botão como de costume.
+a chave, os destinatários, a senha e a expiração e pressione o botão como de costume.
 
 Cada FILE é um caminho ou um endereço file://, como os gerenciadores de arquivos os passam. Pastas, arquivos
 que não existem ou não podem ser lidos e outros endereços são deixados de fora, e a janela avisa.
@@ -225,7 +225,7 @@ Códigos de saída:
   0    enviado
   1    o serviço ou a conexão falhou
   2    uso: uma opção desconhecida, nenhum arquivo informado, um número de dias que não é inteiro, um
-       endereço de servidor inválido, uma senha pedida que está vazia, não é UTF-8 ou passa de 64 KiB
+       endereço de servidor inválido, uma senha pedida que está vazia, não está em UTF-8 ou passa de 64 KiB
   3    um arquivo não pôde ser lido, não era um arquivo comum ou foi alterado durante o envio; ou todos os
        arquivos estavam vazios (“Nenhum arquivo para enviar.”)
   4    nenhuma chave de API (nenhuma guardada, ou o chaveiro bloqueado, sem resposta ou não em execução),
@@ -514,7 +514,7 @@ Códigos de saída:
     <message>
         <source>Expires (days)</source>
         <extracomment>Caption of the field with the days until the link expires; 110 pixels wide at 11 pixels.</extracomment>
-        <translation>Expira em (dias)</translation>
+        <translation>Expiração (dias)</translation>
     </message>
     <message>
         <source>Upload &amp; get secure link</source>

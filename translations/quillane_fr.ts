@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The keychain that keeps the API key is locked: unlock it (logging in again does), or set QUILLANE_API_KEY.</source>
-        <translation>Le trousseau qui conserve la clé API est verrouillé&#xa0;: déverrouillez-le (une nouvelle connexion le fait) ou définissez QUILLANE_API_KEY.</translation>
+        <translation>Le trousseau qui conserve la clé API est verrouillé&#xa0;: déverrouillez-le (il suffit de rouvrir la session) ou définissez QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>The keychain did not answer in time: try again, or set QUILLANE_API_KEY.</source>
@@ -226,7 +226,7 @@ Codes de sortie&#xa0;:
   0    envoyé
   1    le service ou la connexion a échoué
   2    utilisation incorrecte&#xa0;: option inconnue, aucun fichier indiqué, nombre de jours qui n’est pas un
-       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64 Kio
+       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64&#xa0;Kio
   3    un fichier n’a pas pu être lu, n’était pas un fichier ordinaire ou a été modifié pendant l’envoi&#x202f;; ou
        tous les fichiers étaient vides («&#x202f;Aucun fichier à envoyer.&#x202f;»)
   4    aucune clé API (aucune enregistrée, ou trousseau verrouillé, qui ne répond pas ou non démarré), ou la
@@ -332,12 +332,12 @@ Codes de sortie&#xa0;:
     <message>
         <source>Reading %1</source>
         <extracomment>The window&apos;s status line while a file is read and hashed; %1 is its name, which a long line cuts.</extracomment>
-        <translation>Lecture de %1</translation>
+        <translation>Lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>Uploading %1</source>
         <extracomment>The window&apos;s status line while a file&apos;s chunks go up; %1 is its name.</extracomment>
-        <translation>Envoi de %1</translation>
+        <translation>Envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Creating secure link</source>
@@ -358,27 +358,27 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>%1 B</source>
-        <translation>%1 o</translation>
+        <translation>%1&#xa0;o</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation>%1 Kio</translation>
+        <translation>%1&#xa0;Kio</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation>%1 Gio</translation>
+        <translation>%1&#xa0;Gio</translation>
     </message>
     <message>
         <source>%1 TiB</source>
-        <translation>%1 Tio</translation>
+        <translation>%1&#xa0;Tio</translation>
     </message>
     <message>
         <source>%1 PiB</source>
-        <translation>%1 Pio</translation>
+        <translation>%1&#xa0;Pio</translation>
     </message>
     <message>
         <source>hashed %1 of %2</source>
@@ -409,7 +409,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address as given, such as an https:// or smb:// one.</extracomment>
-        <translation>«&#x202f;%1&#x202f;» n’est pas un fichier de cet ordinateur.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un fichier sur cet ordinateur.</translation>
     </message>
     <message>
         <source>“%1” was not found.</source>

@@ -132,7 +132,7 @@
     <message>
         <source>Again: </source>
         <extracomment>The second prompt, to confirm the password.</extracomment>
-        <translation>Wiederholen: </translation>
+        <translation>Passwort wiederholen: </translation>
     </message>
     <message>
         <source>Could not read the password from the terminal: %1</source>
@@ -299,7 +299,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Something went wrong (HTTP %1).</source>
-        <translation>Etwas ist schiefgelaufen (HTTP %1).</translation>
+        <translation>Ein Fehler ist aufgetreten (HTTP %1).</translation>
     </message>
     <message>
         <source>The server sent an unexpectedly large answer.</source>
@@ -315,7 +315,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation>Etwas ist schiefgelaufen. Versuchen Sie es erneut.</translation>
+        <translation>Ein Fehler ist aufgetreten. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>

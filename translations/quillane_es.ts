@@ -94,7 +94,7 @@
     <message>
         <source>Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, bytes_held; on a failure, error and exit_code</source>
         <extracomment>url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.</extracomment>
-        <translation>Imprimir un objeto JSON en lugar del enlace: url, files (name, size, chunks), bytes_uploaded, bytes_held; si falla, error y exit_code</translation>
+        <translation>Mostrar un objeto JSON en lugar del enlace: url, files (name, size, chunks), bytes_uploaded, bytes_held; si falla, error y exit_code</translation>
     </message>
     <message>
         <source>The files to send</source>
@@ -230,7 +230,7 @@ Códigos de salida:
   4    no hay clave de API (ninguna guardada, o el llavero está bloqueado, no responde o no se está
        ejecutando), o se rechazó la clave
   130  interrumpido (Ctrl+C, SIGTERM o SIGHUP); una vez enviada la solicitud de transferencia, una primera
-       detención espera a su enlace, que entonces se imprime (salida 0)
+       detención espera a su enlace, que entonces se muestra (salida 0)
 </translation>
     </message>
 </context>

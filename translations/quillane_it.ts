@@ -395,7 +395,7 @@ Codici di uscita:
     <message>
         <source>%1 left</source>
         <extracomment>The time left, such as 1:23 or 1:02:03.</extracomment>
-        <translation>%1 rimanenti</translation>
+        <translation>mancano %1</translation>
     </message>
 </context>
 <context>

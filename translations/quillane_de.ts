@@ -132,7 +132,7 @@
     <message>
         <source>Again: </source>
         <extracomment>The second prompt, to confirm the password.</extracomment>
-        <translation>Wiederholen: </translation>
+        <translation>Passwort wiederholen: </translation>
     </message>
     <message>
         <source>Could not read the password from the terminal: %1</source>
@@ -279,7 +279,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Ihr Quillane-API-Schlüssel wurde nicht akzeptiert. Prüfen Sie ihn (Einstellungen → API-Zugriff) und ob Ihr Tarif die API umfasst.</translation>
+        <translation>Ihr Quillane-API-Schlüssel wurde nicht akzeptiert. Prüfen Sie ihn (Einstellungen → API-Zugriff, „Settings → API access“) und ob Ihr Tarif die API umfasst.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -291,7 +291,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Verwenden Sie eine https://-Serveradresse: Der API-Schlüssel wird nie unverschlüsselt gesendet.</translation>
+        <translation>Verwenden Sie https://: Der API-Schlüssel wird nie unverschlüsselt gesendet.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -299,7 +299,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Something went wrong (HTTP %1).</source>
-        <translation>Etwas ist schiefgelaufen (HTTP %1).</translation>
+        <translation>Ein Fehler ist aufgetreten (HTTP %1).</translation>
     </message>
     <message>
         <source>The server sent an unexpectedly large answer.</source>
@@ -315,7 +315,7 @@ Exit-Codes:
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation>Etwas ist schiefgelaufen. Versuchen Sie es erneut.</translation>
+        <translation>Ein Fehler ist aufgetreten. Versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
@@ -382,7 +382,7 @@ Exit-Codes:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 von %2 geprüft</translation>
+        <translation>%1 von %2 gehasht</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -425,7 +425,7 @@ Exit-Codes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Geben Sie Ihren Quillane-API-Schlüssel ein (Einstellungen → API-Zugriff in der Web-App).</translation>
+        <translation>Geben Sie Ihren Quillane-API-Schlüssel ein (in der Web-App: Einstellungen → API-Zugriff, „Settings → API access“).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -5,7 +5,7 @@
     <name>Command</name>
     <message>
         <source>Run “%1 --help” for the options.</source>
-        <translation>Ejecuta «%1 --help» para ver las opciones.</translation>
+        <translation>Ejecute «%1 --help» para ver las opciones.</translation>
     </message>
     <message>
         <source>unknown option “%1”</source>
@@ -13,27 +13,27 @@
     </message>
     <message>
         <source>The keychain that keeps the API key is locked: unlock it (logging in again does), or set QUILLANE_API_KEY.</source>
-        <translation>El llavero que guarda la clave de API está bloqueado: desbloquéalo (volver a iniciar sesión lo hace) o define QUILLANE_API_KEY.</translation>
+        <translation>El llavero que guarda la clave de API está bloqueado: desbloquéelo (volver a iniciar sesión lo hace) o defina QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>The keychain did not answer in time: try again, or set QUILLANE_API_KEY.</source>
-        <translation>El llavero no respondió a tiempo: inténtalo de nuevo o define QUILLANE_API_KEY.</translation>
+        <translation>El llavero no respondió a tiempo: inténtelo de nuevo o defina QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>No keychain is running to keep the API key: set QUILLANE_API_KEY, or start one (GNOME Keyring or KWallet) and enter the key once in the Quillane window.</source>
-        <translation>No hay ningún llavero en ejecución que guarde la clave de API: define QUILLANE_API_KEY, o inicia uno (GNOME Keyring o KWallet) e introduce la clave una vez en la ventana de Quillane.</translation>
+        <translation>No hay ningún llavero en ejecución que guarde la clave de API: defina QUILLANE_API_KEY, o inicie uno (GNOME Keyring o KWallet) e introduzca la clave una vez en la ventana de Quillane.</translation>
     </message>
     <message>
         <source>The API key in the keychain could not be read: enter it again in the Quillane window, or set QUILLANE_API_KEY.</source>
-        <translation>No se pudo leer la clave de API del llavero: vuelve a introducirla en la ventana de Quillane o define QUILLANE_API_KEY.</translation>
+        <translation>No se pudo leer la clave de API del llavero: vuelva a introducirla en la ventana de Quillane o defina QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.</source>
-        <translation>No hay clave de API: introdúcela una vez en la ventana de Quillane o define QUILLANE_API_KEY.</translation>
+        <translation>No hay clave de API: introdúzcala una vez en la ventana de Quillane o defina QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>The server address is not a valid web address: add https:// to it (https://%1).</source>
-        <translation>La dirección del servidor no es una dirección web válida: añádele https:// (https://%1).</translation>
+        <translation>La dirección del servidor no es una dirección web válida: añádale https:// (https://%1).</translation>
     </message>
     <message>
         <source>--days takes a whole number of days, not “%1”.</source>
@@ -94,7 +94,7 @@
     <message>
         <source>Print one JSON object instead of the link: url, files (name, size, chunks), bytes_uploaded, bytes_held; on a failure, error and exit_code</source>
         <extracomment>url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.</extracomment>
-        <translation>Imprimir un objeto JSON en lugar del enlace: url, files (name, size, chunks), bytes_uploaded, bytes_held; si falla, error y exit_code</translation>
+        <translation>Mostrar un objeto JSON en lugar del enlace: url, files (name, size, chunks), bytes_uploaded, bytes_held; si falla, error y exit_code</translation>
     </message>
     <message>
         <source>The files to send</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Give --password or --password-file, not both.</source>
-        <translation>Indica --password o --password-file, no ambos.</translation>
+        <translation>Indique --password o --password-file, no ambos.</translation>
     </message>
     <message>
         <source>The password is empty.</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>--password asks on a terminal, and there is none: use --password-file.</source>
-        <translation>--password pide la contraseña en un terminal y no hay ninguno: usa --password-file.</translation>
+        <translation>--password pide la contraseña en un terminal y no hay ninguno: use --password-file.</translation>
     </message>
     <message>
         <source>Download password: </source>
@@ -132,7 +132,7 @@
     <message>
         <source>Again: </source>
         <extracomment>The second prompt, to confirm the password.</extracomment>
-        <translation>Repítela: </translation>
+        <translation>Repítala: </translation>
     </message>
     <message>
         <source>Could not read the password from the terminal: %1</source>
@@ -175,7 +175,7 @@ Options:
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
 Abre la ventana de Quillane con los archivos listos para enviar, como si se hubieran soltado en ella.
-Revisa la clave, los destinatarios, la contraseña y la caducidad, y pulsa el botón como siempre.
+Revise la clave, los destinatarios, la contraseña y la caducidad, y pulse el botón como siempre.
 
 Cada FILE es una ruta o una dirección file://, tal como las pasan los gestores de archivos. Las carpetas,
 los archivos que no existen o no se pueden leer y otras direcciones se omiten, y la ventana lo indica.
@@ -230,7 +230,7 @@ Códigos de salida:
   4    no hay clave de API (ninguna guardada, o el llavero está bloqueado, no responde o no se está
        ejecutando), o se rechazó la clave
   130  interrumpido (Ctrl+C, SIGTERM o SIGHUP); una vez enviada la solicitud de transferencia, una primera
-       detención espera a su enlace, que entonces se imprime (salida 0)
+       detención espera a su enlace, que entonces se muestra (salida 0)
 </translation>
     </message>
 </context>
@@ -246,7 +246,7 @@ Códigos de salida:
     </message>
     <message>
         <source>“%1” changed while it was being sent. Try again.</source>
-        <translation>«%1» cambió mientras se enviaba. Inténtalo de nuevo.</translation>
+        <translation>«%1» cambió mientras se enviaba. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Could not open “%1”: %2</source>
@@ -278,7 +278,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>No se aceptó tu clave de API de Quillane. Compruébala (Configuración → Acceso a la API) y que tu plan incluya la API.</translation>
+        <translation>No se aceptó su clave de API de Quillane. Compruébela (Configuración → Acceso a la API, «Settings → API access») y que su plan incluya la API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -290,7 +290,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Usa una dirección https:// para el servidor: la clave de API nunca se envía sin cifrar.</translation>
+        <translation>Use una dirección https:// para el servidor: la clave de API nunca se envía sin cifrar.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -314,7 +314,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation>Algo salió mal. Inténtalo de nuevo.</translation>
+        <translation>Algo salió mal. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
@@ -322,7 +322,7 @@ Códigos de salida:
     </message>
     <message>
         <source>Something unexpected went wrong. Try again.</source>
-        <translation>Ocurrió un error inesperado. Inténtalo de nuevo.</translation>
+        <translation>Ocurrió un error inesperado. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -381,7 +381,7 @@ Códigos de salida:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 de %2 analizados</translation>
+        <translation>hash calculado: %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -419,21 +419,21 @@ Códigos de salida:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>«%1» es una carpeta: envía los archivos que contiene o un archivo comprimido de ella.</translation>
+        <translation>«%1» es una carpeta: envíe su contenido o un archivo comprimido.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Introduce tu clave de API de Quillane (Configuración → Acceso a la API en la aplicación web).</translation>
+        <translation>Introduzca su clave de API de Quillane (en la aplicación web: Configuración → Acceso a la API, «Settings → API access»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
-        <translation>Primero suelta o elige al menos un archivo.</translation>
+        <translation>Primero suelte o elija al menos un archivo.</translation>
     </message>
     <message>
         <source>Drop files here  (or click to choose)</source>
         <extracomment>Two spaces before the parenthesis, as in every language.</extracomment>
-        <translation>Suelta archivos aquí  (o haz clic para elegir)</translation>
+        <translation>Suelte archivos aquí  (o haga clic para elegir)</translation>
     </message>
     <message>
         <source>1 file ready — %1</source>
@@ -470,11 +470,11 @@ Códigos de salida:
     </message>
     <message>
         <source>Done. Your secure link:</source>
-        <translation>Listo. Tu enlace seguro:</translation>
+        <translation>Listo. Su enlace seguro:</translation>
     </message>
     <message>
         <source>Your secure link is ready</source>
-        <translation>Tu enlace seguro está listo</translation>
+        <translation>Su enlace seguro está listo</translation>
     </message>
     <message>
         <source>The send failed</source>
@@ -491,15 +491,15 @@ Códigos de salida:
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation>Arrastra archivos abajo o haz clic y elige. Los ciframos y te damos un enlace seguro.</translation>
+        <translation>Arrastre archivos abajo o haga clic y elija. Los ciframos y le damos un enlace seguro.</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation>Tu clave de API de Quillane</translation>
+        <translation>Su clave de API de Quillane</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>
-        <translation>Servidor (deja el predeterminado salvo que te indiquen otro)</translation>
+        <translation>Servidor (deje el predeterminado salvo que le indiquen otro)</translation>
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>The keychain that keeps the API key is locked: unlock it (logging in again does), or set QUILLANE_API_KEY.</source>
-        <translation>Le trousseau qui conserve la clé API est verrouillé&#xa0;: déverrouillez-le (une nouvelle connexion le fait) ou définissez QUILLANE_API_KEY.</translation>
+        <translation>Le trousseau qui conserve la clé API est verrouillé&#xa0;: déverrouillez-le (il suffit de rouvrir la session) ou définissez QUILLANE_API_KEY.</translation>
     </message>
     <message>
         <source>The keychain did not answer in time: try again, or set QUILLANE_API_KEY.</source>
@@ -226,7 +226,7 @@ Codes de sortie&#xa0;:
   0    envoyé
   1    le service ou la connexion a échoué
   2    utilisation incorrecte&#xa0;: option inconnue, aucun fichier indiqué, nombre de jours qui n’est pas un
-       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64 Kio
+       entier, adresse de serveur incorrecte, mot de passe demandé vide, pas en UTF-8 ou de plus de 64&#xa0;Kio
   3    un fichier n’a pas pu être lu, n’était pas un fichier ordinaire ou a été modifié pendant l’envoi&#x202f;; ou
        tous les fichiers étaient vides («&#x202f;Aucun fichier à envoyer.&#x202f;»)
   4    aucune clé API (aucune enregistrée, ou trousseau verrouillé, qui ne répond pas ou non démarré), ou la
@@ -280,7 +280,7 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Votre clé API Quillane n’a pas été acceptée. Vérifiez-la (Paramètres → Accès à l’API) et assurez-vous que votre forfait inclut l’API.</translation>
+        <translation>Votre clé API Quillane n’a pas été acceptée. Vérifiez-la (Paramètres → Accès à l’API, «&#x202f;Settings → API access&#x202f;») et assurez-vous que votre abonnement inclut l’API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -292,7 +292,7 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Utilisez une adresse de serveur en https://&#xa0;: la clé API n’est jamais envoyée sans chiffrement.</translation>
+        <translation>Utilisez une adresse https://&#xa0;: la clé API n’est jamais envoyée en clair.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -332,12 +332,12 @@ Codes de sortie&#xa0;:
     <message>
         <source>Reading %1</source>
         <extracomment>The window&apos;s status line while a file is read and hashed; %1 is its name, which a long line cuts.</extracomment>
-        <translation>Lecture de %1</translation>
+        <translation>Lecture&#xa0;: %1</translation>
     </message>
     <message>
         <source>Uploading %1</source>
         <extracomment>The window&apos;s status line while a file&apos;s chunks go up; %1 is its name.</extracomment>
-        <translation>Envoi de %1</translation>
+        <translation>Envoi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Creating secure link</source>
@@ -358,32 +358,32 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>%1 B</source>
-        <translation>%1 o</translation>
+        <translation>%1&#xa0;o</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation>%1 Kio</translation>
+        <translation>%1&#xa0;Kio</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation>%1 Mio</translation>
+        <translation>%1&#xa0;Mio</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation>%1 Gio</translation>
+        <translation>%1&#xa0;Gio</translation>
     </message>
     <message>
         <source>%1 TiB</source>
-        <translation>%1 Tio</translation>
+        <translation>%1&#xa0;Tio</translation>
     </message>
     <message>
         <source>%1 PiB</source>
-        <translation>%1 Pio</translation>
+        <translation>%1&#xa0;Pio</translation>
     </message>
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 sur %2 analysés</translation>
+        <translation>%1 sur %2 hachés</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -409,7 +409,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>“%1” is not a file on this computer.</source>
         <extracomment>%1 is the address as given, such as an https:// or smb:// one.</extracomment>
-        <translation>«&#x202f;%1&#x202f;» n’est pas un fichier de cet ordinateur.</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un fichier sur cet ordinateur.</translation>
     </message>
     <message>
         <source>“%1” was not found.</source>
@@ -421,12 +421,12 @@ Codes de sortie&#xa0;:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>«&#x202f;%1&#x202f;» est un dossier&#xa0;: envoyez les fichiers qu’il contient, ou une archive de celui-ci.</translation>
+        <translation>«&#x202f;%1&#x202f;» est un dossier&#xa0;: envoyez son contenu ou une archive.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Saisissez votre clé API Quillane (Paramètres → Accès à l’API dans l’application web).</translation>
+        <translation>Saisissez votre clé API Quillane (dans l’application web&#xa0;: Paramètres → Accès à l’API, «&#x202f;Settings → API access&#x202f;»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -538,7 +538,7 @@ Codes de sortie&#xa0;:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le menu du gestionnaire de fichiers.</translation>
+        <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le gestionnaire de fichiers.</translation>
     </message>
 </context>
 </TS>

@@ -278,7 +278,7 @@ Codici di uscita:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>La tua chiave API Quillane non è stata accettata. Controllala (Impostazioni → Accesso API) e verifica che il tuo piano includa l’API.</translation>
+        <translation>La tua chiave API Quillane non è stata accettata. Controllala (Impostazioni → Accesso API, «Settings → API access») e verifica che il tuo piano includa l’API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -290,7 +290,7 @@ Codici di uscita:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Usa un indirizzo https:// per il server: la chiave API non viene mai inviata senza cifratura.</translation>
+        <translation>Usa un indirizzo https://: la chiave API non viene mai inviata in chiaro.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -381,7 +381,7 @@ Codici di uscita:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 di %2 analizzati</translation>
+        <translation>hash calcolato: %1 di %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -395,7 +395,7 @@ Codici di uscita:
     <message>
         <source>%1 left</source>
         <extracomment>The time left, such as 1:23 or 1:02:03.</extracomment>
-        <translation>%1 rimanenti</translation>
+        <translation>mancano %1</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@ Codici di uscita:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Inserisci la tua chiave API Quillane (Impostazioni → Accesso API nell’app web).</translation>
+        <translation>Inserisci la tua chiave API Quillane (nell’app web: Impostazioni → Accesso API, «Settings → API access»).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

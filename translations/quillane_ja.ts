@@ -271,7 +271,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>The network library could not be started.</source>
-        <translation>ネットワークライブラリを起動できませんでした。</translation>
+        <translation>ネットワークライブラリを初期化できませんでした。</translation>
     </message>
     <message>
         <source>The network library lacks a needed safeguard: %1</source>
@@ -279,7 +279,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Quillane の API キーが受け付けられませんでした。キー（「設定」→「API アクセス」）と、ご利用のプランに API が含まれているかを確認してください。</translation>
+        <translation>Quillane の API キーが受け付けられませんでした。キー（「設定」→「API アクセス」、「Settings → API access」）と、ご利用のプランに API が含まれているかを確認してください。</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -291,7 +291,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>https:// のサーバーアドレスを使用してください。API キーが暗号化されずに送信されることはありません。</translation>
+        <translation>https:// のサーバーアドレスを使用してください。API キーは必ず暗号化して送信します。</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -416,7 +416,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>“%1” cannot be read.</source>
-        <translation>「%1」を読み込めません。</translation>
+        <translation>「%1」を読み取れません。</translation>
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
@@ -425,7 +425,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Quillane の API キーを入力してください（Web アプリの「設定」→「API アクセス」）。</translation>
+        <translation>Quillane の API キーを入力してください（Web アプリの「設定」→「API アクセス」、「Settings → API access」）。</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -490,7 +490,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation>下にファイルをドラッグするか、クリックして選択。暗号化して安全なリンクをお渡しします。</translation>
+        <translation>下にファイルをドラッグするか、クリックして選んでください。暗号化して安全なリンクを発行します。</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
@@ -502,7 +502,7 @@ Quillane のウィンドウが保管しているキーリングの項目から�
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>
-        <translation>メール送信先（任意。カンマ区切り。空欄ならリンクのみ）</translation>
+        <translation>メールの宛先（任意。カンマ区切り。空欄ならリンクのみ）</translation>
     </message>
     <message>
         <source>Download password (optional)</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation>De twee wachtwoorden verschillen.</translation>
+        <translation>De wachtwoorden komen niet overeen.</translation>
     </message>
     <message>
         <source>Could not read the password from standard input: %1</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The send was stopped once the transfer was requested: the transfer may have been created, but its link was not received.</source>
-        <translation>Het verzenden is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
+        <translation>Het versturen is gestopt nadat de overdracht was aangevraagd: de overdracht is mogelijk aangemaakt, maar de link ervan is niet ontvangen.</translation>
     </message>
     <message>
         <source>Usage: quillane-share [FILE]...
@@ -222,11 +222,11 @@ De API-sleutel komt uit de omgevingsvariabele QUILLANE_API_KEY als die is ingest
 anders uit het item in de sleutelbos dat het Quillane-venster bijhoudt. Geen optie neemt de sleutel aan.
 
 Afsluitcodes:
-  0    verzonden
+  0    verstuurd
   1    de dienst of de verbinding is mislukt
   2    gebruik: een onbekende optie, geen bestand opgegeven, een aantal dagen dat geen geheel getal is, een
        ongeldig serveradres, een gevraagd wachtwoord dat leeg is, geen UTF-8 of groter dan 64 KiB
-  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het verzenden gewijzigd;
+  3    een bestand kon niet worden gelezen, was geen gewoon bestand of is tijdens het versturen gewijzigd;
        of alle bestanden waren leeg (“Geen bestanden om te versturen.”)
   4    geen API-sleutel (niets opgeslagen, of de sleutelbos vergrendeld, reageert niet of draait niet), of
        de sleutel is geweigerd
@@ -239,7 +239,7 @@ Afsluitcodes:
     <name>Failure</name>
     <message>
         <source>The send was stopped.</source>
-        <translation>Het verzenden is gestopt.</translation>
+        <translation>Het versturen is gestopt.</translation>
     </message>
     <message>
         <source>No files to send.</source>
@@ -247,7 +247,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>“%1” changed while it was being sent. Try again.</source>
-        <translation>“%1” is gewijzigd tijdens het verzenden. Probeer het opnieuw.</translation>
+        <translation>“%1” is gewijzigd tijdens het versturen. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Could not open “%1”: %2</source>
@@ -279,7 +279,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Je Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang) en of je abonnement de API omvat.</translation>
+        <translation>Uw Quillane-API-sleutel is niet geaccepteerd. Controleer hem (Instellingen → API-toegang, “Settings → API access”) en of uw abonnement de API omvat.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -319,7 +319,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
-        <translation>Er was niet genoeg geheugen om het verzenden af te ronden.</translation>
+        <translation>Er was niet genoeg geheugen om het versturen af te ronden.</translation>
     </message>
     <message>
         <source>Something unexpected went wrong. Try again.</source>
@@ -340,7 +340,7 @@ Afsluitcodes:
     </message>
     <message>
         <source>Creating secure link</source>
-        <translation>Veilige link aanmaken</translation>
+        <translation>Veilige link wordt aangemaakt</translation>
     </message>
     <message>
         <source>%1%</source>
@@ -382,7 +382,7 @@ Afsluitcodes:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 van %2 gecontroleerd</translation>
+        <translation>%1 van %2 gehasht</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -425,7 +425,7 @@ Afsluitcodes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Voer je Quillane-API-sleutel in (Instellingen → API-toegang in de webapp).</translation>
+        <translation>Voer uw Quillane-API-sleutel in (in de webapp: Instellingen → API-toegang, “Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -467,19 +467,19 @@ Afsluitcodes:
     </message>
     <message>
         <source>Sent. Secure link (also emailed):</source>
-        <translation>Verzonden. Veilige link (ook gemaild):</translation>
+        <translation>Verstuurd. Veilige link (ook gemaild):</translation>
     </message>
     <message>
         <source>Done. Your secure link:</source>
-        <translation>Klaar. Je veilige link:</translation>
+        <translation>Klaar. Uw veilige link:</translation>
     </message>
     <message>
         <source>Your secure link is ready</source>
-        <translation>Je veilige link staat klaar</translation>
+        <translation>Uw veilige link staat klaar</translation>
     </message>
     <message>
         <source>The send failed</source>
-        <translation>Verzenden mislukt</translation>
+        <translation>Versturen mislukt</translation>
     </message>
     <message>
         <source>Choose files to send</source>
@@ -492,11 +492,11 @@ Afsluitcodes:
     </message>
     <message>
         <source>Drag files below, or click to choose. We encrypt and give you a secure link.</source>
-        <translation>Sleep bestanden hieronder of klik. We versleutelen ze en geven je een veilige link.</translation>
+        <translation>Sleep bestanden hieronder of klik. We versleutelen ze en geven u een veilige link.</translation>
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation>Je Quillane-API-sleutel</translation>
+        <translation>Uw Quillane-API-sleutel</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>
@@ -537,7 +537,7 @@ Afsluitcodes:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Bestanden verstuurt u met “Versturen met Quillane” in het menu van de bestandsbeheerder.</translation>
+        <translation>Bestanden verstuurt u met “Versturen met Quillane” in de bestandsbeheerder.</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@ Options:
 Otwiera okno Quillane z plikami gotowymi do wysłania, tak jakby zostały na nie upuszczone. Sprawdź klucz,
 odbiorców, hasło i termin ważności, a potem jak zwykle naciśnij przycisk.
 
-Każdy FILE to ścieżka lub adres file://, tak jak przekazują je menedżery plików. Foldery, nieistniejące
+Każdy FILE to ścieżka lub adres file://, tak jak przekazują je menedżery plików. Katalogi, nieistniejące
 lub nieczytelne pliki i inne adresy są pomijane, a okno o tym informuje.
 
 Opcje:
@@ -278,7 +278,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Twój klucz API Quillane nie został zaakceptowany. Sprawdź go (Ustawienia → Dostęp do API) oraz czy Twój plan obejmuje API.</translation>
+        <translation>Klucz API Quillane nie został zaakceptowany. Sprawdź, czy jest poprawny (Ustawienia → Dostęp do API, „Settings → API access”) i czy plan obejmuje dostęp do API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -348,7 +348,7 @@ Kody wyjścia:
     <message>
         <source>Reading %1/%2</source>
         <extracomment>Heads the progress line while a file is read and hashed: its place among the files, &quot;2/5&quot;.</extracomment>
-        <translation>Odczyt %1/%2</translation>
+        <translation>Odczytywanie %1/%2</translation>
     </message>
     <message>
         <source>Uploading %1/%2</source>
@@ -381,7 +381,7 @@ Kody wyjścia:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>przeanalizowano %1 z %2</translation>
+        <translation>haszowanie: %1 z %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -419,12 +419,12 @@ Kody wyjścia:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>„%1” to folder: wyślij pliki, które zawiera, albo jego archiwum.</translation>
+        <translation>„%1” jest katalogiem: wyślij znajdujące się w nim pliki albo jego archiwum.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Wpisz swój klucz API Quillane (Ustawienia → Dostęp do API w aplikacji internetowej).</translation>
+        <translation>Wpisz klucz API Quillane (w aplikacji internetowej: Ustawienia → Dostęp do API, „Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -497,7 +497,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Your Quillane API key</source>
-        <translation>Twój klucz API Quillane</translation>
+        <translation>Klucz API Quillane</translation>
     </message>
     <message>
         <source>Server (leave as default unless told otherwise)</source>
@@ -505,7 +505,7 @@ Kody wyjścia:
     </message>
     <message>
         <source>Email to (optional — comma separated; blank = link only)</source>
-        <translation>Wyślij e-mailem do (opcjonalnie – oddzielone przecinkami; puste = tylko link)</translation>
+        <translation>Wyślij e-mailem do (opcjonalnie – adresy oddzielone przecinkami; puste = tylko link)</translation>
     </message>
     <message>
         <source>Download password (optional)</source>
@@ -533,7 +533,7 @@ Kody wyjścia:
     <message>
         <source>Copy</source>
         <extracomment>Copies the link; the button is 82 pixels wide.</extracomment>
-        <translation>Kopiuj</translation>
+        <translation>Skopiuj</translation>
     </message>
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>

@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The password is not valid UTF-8.</source>
-        <translation>A senha não é UTF-8 válido.</translation>
+        <translation>A senha não está em UTF-8 válido.</translation>
     </message>
     <message>
         <source>Could not write the link to standard output.</source>
@@ -175,7 +175,7 @@ Options:
         <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
 Abre a janela do Quillane com os arquivos prontos para envio, como se tivessem sido soltos nela. Confira
-a chave, os destinatários, a senha e a validade e pressione o botão como de costume.
+a chave, os destinatários, a senha e a expiração e pressione o botão como de costume.
 
 Cada FILE é um caminho ou um endereço file://, como os gerenciadores de arquivos os passam. Pastas, arquivos
 que não existem ou não podem ser lidos e outros endereços são deixados de fora, e a janela avisa.
@@ -225,7 +225,7 @@ Códigos de saída:
   0    enviado
   1    o serviço ou a conexão falhou
   2    uso: uma opção desconhecida, nenhum arquivo informado, um número de dias que não é inteiro, um
-       endereço de servidor inválido, uma senha pedida que está vazia, não é UTF-8 ou passa de 64 KiB
+       endereço de servidor inválido, uma senha pedida que está vazia, não está em UTF-8 ou passa de 64 KiB
   3    um arquivo não pôde ser lido, não era um arquivo comum ou foi alterado durante o envio; ou todos os
        arquivos estavam vazios (“Nenhum arquivo para enviar.”)
   4    nenhuma chave de API (nenhuma guardada, ou o chaveiro bloqueado, sem resposta ou não em execução),
@@ -279,7 +279,7 @@ Códigos de saída:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>Sua chave de API do Quillane não foi aceita. Verifique-a (Configurações → Acesso à API) e se o seu plano inclui a API.</translation>
+        <translation>Sua chave de API do Quillane não foi aceita. Verifique-a (Configurações → Acesso à API, “Settings → API access”) e se o seu plano inclui a API.</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -291,7 +291,7 @@ Códigos de saída:
     </message>
     <message>
         <source>Use an https:// server address: the API key is never sent unencrypted.</source>
-        <translation>Use um endereço https:// para o servidor: a chave de API nunca é enviada sem criptografia.</translation>
+        <translation>Use um endereço https://: a chave de API nunca é enviada sem criptografia.</translation>
     </message>
     <message>
         <source>The server did not return a link.</source>
@@ -382,7 +382,7 @@ Códigos de saída:
     <message>
         <source>hashed %1 of %2</source>
         <extracomment>How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.</extracomment>
-        <translation>%1 de %2 analisados</translation>
+        <translation>hash calculado: %1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -420,12 +420,12 @@ Códigos de saída:
     </message>
     <message>
         <source>“%1” is a folder: send the files in it, or an archive of it.</source>
-        <translation>“%1” é uma pasta: envie os arquivos que ela contém ou um arquivo compactado dela.</translation>
+        <translation>“%1” é uma pasta: envie o conteúdo dela ou um arquivo compactado.</translation>
     </message>
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>Digite sua chave de API do Quillane (Configurações → Acesso à API no aplicativo web).</translation>
+        <translation>Digite sua chave de API do Quillane (no aplicativo web: Configurações → Acesso à API, “Settings → API access”).</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>
@@ -514,7 +514,7 @@ Códigos de saída:
     <message>
         <source>Expires (days)</source>
         <extracomment>Caption of the field with the days until the link expires; 110 pixels wide at 11 pixels.</extracomment>
-        <translation>Expira em (dias)</translation>
+        <translation>Expiração (dias)</translation>
     </message>
     <message>
         <source>Upload &amp; get secure link</source>
@@ -537,7 +537,7 @@ Códigos de saída:
     <message>
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
-        <translation>Os arquivos são enviados com “Enviar com Quillane” no menu do gerenciador de arquivos.</translation>
+        <translation>Envie arquivos com “Enviar com Quillane” no menu do gerenciador de arquivos.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Days until the transfer expires (default %1; 0 or less: no expiry)</source>
-        <translation>传输过期前的天数（默认 %1；0 或更小：永不过期）</translation>
+        <translation>传输过期前的天数（默认 %1；0 或以下：永不过期）</translation>
     </message>
     <message>
         <source>The service&apos;s address (default: the window&apos;s server, else %1)</source>
@@ -277,7 +277,7 @@ Exit codes:
     </message>
     <message>
         <source>Your Quillane API key was not accepted. Check it (Settings → API access) and that your plan includes the API.</source>
-        <translation>您的 Quillane API 密钥未被接受。请检查密钥（“设置 → API 访问”），并确认您的套餐包含 API。</translation>
+        <translation>您的 Quillane API 密钥未被接受。请检查密钥（“设置 → API 访问”，“Settings → API access”），并确认您的套餐包含 API。</translation>
     </message>
     <message>
         <source>The API key contains characters that are not allowed.</source>
@@ -297,7 +297,7 @@ Exit codes:
     </message>
     <message>
         <source>Something went wrong (HTTP %1).</source>
-        <translation>出了点问题（HTTP %1）。</translation>
+        <translation>发生错误（HTTP %1）。</translation>
     </message>
     <message>
         <source>The server sent an unexpectedly large answer.</source>
@@ -313,7 +313,7 @@ Exit codes:
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
-        <translation>出了点问题，请重试。</translation>
+        <translation>发生错误，请重试。</translation>
     </message>
     <message>
         <source>There was not enough memory to finish the send.</source>
@@ -423,7 +423,7 @@ Exit codes:
     <message>
         <source>Enter your Quillane API key (Settings → API access in the web app).</source>
         <extracomment>&quot;Settings → API access&quot;: the web app&apos;s menu and page where the key is made.</extracomment>
-        <translation>请输入您的 Quillane API 密钥（位于网页版的“设置 → API 访问”）。</translation>
+        <translation>请输入您的 Quillane API 密钥（位于网页版的“设置 → API 访问”，“Settings → API access”）。</translation>
     </message>
     <message>
         <source>Drop or choose at least one file first.</source>

@@ -25,7 +25,7 @@ TRANSLATIONS = {
     "it": ('Invia con Quillane', 'Invia i file selezionati in modo sicuro e ottieni un link da condividere'),
     "ja": ('Quillane で送信', '選択したファイルを安全に送信し、共有用のリンクを取得'),
     "nl": ('Versturen met Quillane', 'Verstuur de geselecteerde bestanden veilig en krijg een link om te delen'),
-    "pl": ('Wyślij przez Quillane', 'Wyślij zaznaczone pliki bezpiecznie i uzyskaj link do udostępnienia'),
+    "pl": ('Wyślij przez Quillane', 'Bezpieczne wysłanie zaznaczonych plików i uzyskanie odnośnika do udostępnienia'),
     "pt_BR": ('Enviar com Quillane', 'Envie os arquivos selecionados com segurança e obtenha um link para compartilhar'),
     "zh_CN": ('使用 Quillane 发送', '安全发送所选文件并获取分享链接'),
 }

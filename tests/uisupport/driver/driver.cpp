@@ -12,6 +12,9 @@
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
 //   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
 //                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
+//   measure NAME TEXT  answers "fits NEEDED ROOM" or "cut NEEDED ROOM": whether the label whose objectName is
+//                 NAME would show TEXT whole or cut at its tail (as the status line cuts), the width TEXT takes in
+//                 its font and the width the label has for a text
 //   close         closes the window as its title bar's close button does
 //   environment NAME  answers the variable NAME of the app's environment now, which whatever it starts gets
 //   atstart NAME  answers the variable NAME as Qt's platform plugin found it when it started (just before
@@ -26,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QGenericPlugin>
 #include <QGuiApplication>
 #include <QHash>
@@ -40,6 +44,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
 #include <cstdio>
 #include <qpa/qwindowsysteminterface.h>
 #include <unistd.h>
@@ -220,6 +225,21 @@ private:
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
         } else if (line == "cut") {
             answer(cutTexts(window));
+        } else if (line.startsWith("measure ")) {
+            const QByteArray rest = line.mid(8);
+            const qsizetype space = rest.indexOf(' ');
+            const auto* label = window->findChild<QLabel*>(QString::fromUtf8(rest.left(space)));
+            if (space < 0 || !label) {
+                answer("error no label: " + line);
+                return;
+            }
+            const QString text = QString::fromUtf8(rest.mid(space + 1));
+            const int room = label->contentsRect().width();
+            // Cut as the status line cuts, which a width rounded to whole pixels would not always tell.
+            const bool cut = label->fontMetrics().elidedText(text, Qt::ElideRight, room) != text;
+            const qreal needed = QFontMetricsF(label->font(), label).horizontalAdvance(text);
+            answer(QByteArray(cut ? "cut " : "fits ") + QByteArray::number(qCeil(needed)) + ' ' +
+                   QByteArray::number(room));
         } else if (line == "desktopentry") {
             answer(QGuiApplication::desktopFileName().toUtf8());
         } else if (line.startsWith("environment ")) {

@@ -3,7 +3,6 @@
 // short name ("Photos") where they name a file; each is measured in the real program's window under the
 // locale it is shown in, with the fonts that locale's desktop picks (a Japanese desktop draws Latin letters
 // too in its own font). The two texts of a finished send must fit in any case: the driver's "cut" checks them.
-#include "appprocess.h"
 #include "client/errors.h"
 #include "frontend/sendrules.h"
 #include "frontend/translations.h"
@@ -12,6 +11,7 @@
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
 #include "ui/mainwindowcontroller.h"
+#include "uisupport/appprocess.h"
 
 #include <QLocale>
 #include <QSet>

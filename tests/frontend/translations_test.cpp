@@ -5,6 +5,7 @@
 #include "frontend/translations.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -87,9 +88,11 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
 // another context, or left untranslated, would stay English.
 TEST_F(Translations, EveryClientSentenceIsTranslated)
 {
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
-        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
-                  QString::fromLatin1(language));
+    // The build's list: a language added there is checked here too.
+    for (const QString& name : QString::fromLatin1(QUILLANE_LANGUAGES).split(QLatin1Char(','))) {
+        const std::string language = name.toStdString();
+        ASSERT_FALSE(name.isEmpty()) << "no language listed";
+        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(name)), name);
         for (const ErrorKind kind : errorKinds) {
             if (kind == ErrorKind::Verbatim)
                 continue;

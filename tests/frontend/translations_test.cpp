@@ -39,7 +39,7 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
     } cases[] = {
         {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
         {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
-        {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},
+        {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},      {"cs_CZ", "cs"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),
@@ -76,6 +76,9 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"fr_FR", 2, "2 fichiers prêts – a.pdf, …"},
         {"de_DE", 3, "3 Dateien bereit – a.pdf, …"},
         {"ja_JP", 3, "3 個のファイルの準備完了：a.pdf ほか"},
+        {"cs_CZ", 3, "3 soubory připraveny – a.pdf, …"},
+        {"cs_CZ", 5, "5 souborů připraveno – a.pdf, …"},
+        {"cs_CZ", 22, "22 souborů připraveno – a.pdf, …"},
         {"C", 3, "3 files ready — a.pdf, …"},
     };
     for (const auto& c : cases) {

@@ -636,6 +636,18 @@ INSTANTIATE_TEST_SUITE_P(
             "请使用 https:// 服务器地址：API 密钥绝不会以未加密的方式发送。",
         },
         LanguageRow{
+            "cs",
+            {"LC_ALL=cs_CZ.UTF-8"},
+            "Quillane – zabezpečené odesílání",
+            "Váš klíč API Quillane",
+            "Platnost (dny)",
+            "Nahrát a získat zabezpečený odkaz",
+            "2 soubory připraveny – Quarterly report.pdf, …",
+            "1 soubor připraven – notes #2.txt",
+            "„Photos“ je složka: odešlete soubory, které obsahuje, nebo její archiv.",
+            "Použijte adresu serveru s https://: klíč API se nikdy neposílá nezašifrovaný.",
+        },
+        LanguageRow{
             "LANGUAGE_before_LANG",
             {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"},
             "Quillane — envio seguro",

@@ -1170,7 +1170,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLanguageRow{"cs", "LC_ALL=cs_CZ.UTF-8", "Bezpečně odešle soubory a vypíše zabezpečený odkaz.",
                            "Použití: quillane-send [OPTIONS] FILE...",
                            "  -q,--quiet                  Nezobrazuje průběh",
-                           "quillane-send: --days očekává celý počet dní, ne „x“."}),
+                           "quillane-send: --days očekává celý počet dní, ne „x“."},
+        CommandLanguageRow{"tr", "LC_ALL=tr_TR.UTF-8", "Dosyaları güvenle gönderir ve güvenli bağlantıyı yazdırır.",
+                           "Kullanım: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  İlerlemeyi gösterme",
+                           "quillane-send: --days gün sayısını tam sayı olarak bekler, “x” değil."}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the

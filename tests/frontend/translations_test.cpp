@@ -37,9 +37,9 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
         const char* locale;
         const char* installed;
     } cases[] = {
-        {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
-        {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
-        {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},      {"cs_CZ", "cs"},
+        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"zh_CN", "zh_CN"},
+        {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"}, {"en_US", ""},      {"en_GB", ""},   {"C", ""},
+        {"sv_SE", ""},   {"zh_TW", ""},   {"cs_CZ", "cs"}, {"tr_TR", "tr"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),
@@ -79,6 +79,7 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"cs_CZ", 3, "3 soubory připraveny – a.pdf, …"},
         {"cs_CZ", 5, "5 souborů připraveno – a.pdf, …"},
         {"cs_CZ", 22, "22 souborů připraveno – a.pdf, …"},
+        {"tr_TR", 3, "3 dosya hazır — a.pdf, …"},
         {"C", 3, "3 files ready — a.pdf, …"},
     };
     for (const auto& c : cases) {

@@ -648,6 +648,18 @@ INSTANTIATE_TEST_SUITE_P(
             "Použijte adresu serveru s https://: klíč API se nikdy neposílá nezašifrovaný.",
         },
         LanguageRow{
+            "tr",
+            {"LC_ALL=tr_TR.UTF-8"},
+            "Quillane — güvenli gönderim",
+            "Quillane API anahtarınız",
+            "Geçerlilik (gün)",
+            "Yükle ve güvenli bağlantı al",
+            "2 dosya hazır — Quarterly report.pdf, …",
+            "1 dosya hazır — notes #2.txt",
+            "“Photos” bir klasör: içindeki dosyaları ya da klasörün bir arşivini gönderin.",
+            "https:// ile başlayan bir sunucu adresi kullanın: API anahtarı asla şifrelenmeden gönderilmez.",
+        },
+        LanguageRow{
             "LANGUAGE_before_LANG",
             {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"},
             "Quillane — envio seguro",

@@ -29,6 +29,7 @@ TRANSLATIONS = {
     "pt_BR": ('Enviar com Quillane', 'Envie os arquivos selecionados com segurança e obtenha um link para compartilhar'),
     "zh_CN": ('使用 Quillane 发送', '安全发送所选文件并获取分享链接'),
     "cs": ('Odeslat přes Quillane', 'Bezpečně odeslat vybrané soubory a získat odkaz ke sdílení'),
+    "tr": ('Quillane ile gönder', 'Seçili dosyaları güvenle gönder ve paylaşmak için bir bağlantı al'),
 }
 
 

@@ -1174,7 +1174,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLanguageRow{"tr", "LC_ALL=tr_TR.UTF-8", "Dosyaları güvenle gönderir ve güvenli bağlantıyı yazdırır.",
                            "Kullanım: quillane-send [OPTIONS] FILE...",
                            "  -q,--quiet                  İlerlemeyi gösterme",
-                           "quillane-send: --days gün sayısını tam sayı olarak bekler, “x” değil."}),
+                           "quillane-send: --days gün sayısını tam sayı olarak bekler, “x” değil."},
+        CommandLanguageRow{"ko", "LC_ALL=ko_KR.UTF-8", "파일을 안전하게 보내고 보안 링크를 출력합니다.",
+                           "사용법: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  진행 상황을 표시하지 않습니다",
+                           "quillane-send: --days에는 “x” 대신 일수를 정수로 지정하십시오."}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the

@@ -491,6 +491,9 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
         ASSERT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
             << "no Chinese font (fonts-noto-cjk)";
     }
+    if (environment.join(QLatin1Char(' ')).contains(QLatin1String("ko_KR"))) {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font (fonts-noto-cjk)";
+    }
     const QString first = QString::fromStdString(m_dir.write("Quarterly report.pdf", "%PDF-1.4"));
     const QString second = QString::fromStdString(m_dir.write("notes #2.txt", "notes"));
     const QString folder = QString::fromStdString((m_dir.path() / "Photos").string());
@@ -658,6 +661,18 @@ INSTANTIATE_TEST_SUITE_P(
             "1 dosya hazır — notes #2.txt",
             "“Photos” bir klasör: içindeki dosyaları ya da klasörün bir arşivini gönderin.",
             "https:// ile başlayan bir sunucu adresi kullanın: API anahtarı asla şifrelenmeden gönderilmez.",
+        },
+        LanguageRow{
+            "ko",
+            {"LC_ALL=ko_KR.UTF-8"},
+            "Quillane — 안전하게 보내기",
+            "Quillane API 키",
+            "만료(일)",
+            "업로드하고 보안 링크 받기",
+            "파일 2개 준비됨 — Quarterly report.pdf 외",
+            "파일 1개 준비됨 — notes #2.txt",
+            "“Photos” 항목은 폴더입니다. 폴더 안의 파일이나 폴더를 압축한 파일을 보내십시오.",
+            "https:// 서버 주소를 사용하십시오. API 키는 암호화되지 않은 채로 전송되는 일이 없습니다.",
         },
         LanguageRow{
             "LANGUAGE_before_LANG",

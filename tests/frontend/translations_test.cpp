@@ -37,9 +37,9 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
         const char* locale;
         const char* installed;
     } cases[] = {
-        {"de_DE", "de"}, {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"zh_CN", "zh_CN"},
-        {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"}, {"en_US", ""},      {"en_GB", ""},   {"C", ""},
-        {"sv_SE", ""},   {"zh_TW", ""},   {"cs_CZ", "cs"}, {"tr_TR", "tr"},    {"ko_KR", "ko"},
+        {"de_DE", "de"}, {"de_AT", "de"},    {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"zh_CN", "zh_CN"},
+        {"ja_JP", "ja"}, {"nl_BE", "nl"},    {"pl_PL", "pl"}, {"en_US", ""},      {"en_GB", ""},   {"C", ""},
+        {"sv_SE", ""},   {"zh_TW", "zh_TW"}, {"cs_CZ", "cs"}, {"tr_TR", "tr"},    {"ko_KR", "ko"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),

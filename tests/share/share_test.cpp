@@ -491,6 +491,10 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
         ASSERT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
             << "no Chinese font (fonts-noto-cjk)";
     }
+    if (environment.join(QLatin1Char(' ')).contains(QLatin1String("zh_TW"))) {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty())
+            << "no Traditional Chinese font (fonts-noto-cjk)";
+    }
     if (environment.join(QLatin1Char(' ')).contains(QLatin1String("ko_KR"))) {
         ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font (fonts-noto-cjk)";
     }
@@ -673,6 +677,18 @@ INSTANTIATE_TEST_SUITE_P(
             "파일 1개 준비됨 — notes #2.txt",
             "“Photos” 항목은 폴더입니다. 폴더 안의 파일이나 폴더를 압축한 파일을 보내십시오.",
             "https:// 서버 주소를 사용하십시오. API 키는 암호화되지 않은 채로 전송되는 일이 없습니다.",
+        },
+        LanguageRow{
+            "zh_TW",
+            {"LC_ALL=zh_TW.UTF-8"},
+            "Quillane — 安全傳送",
+            "您的 Quillane API 金鑰",
+            "有效期限（天）",
+            "上傳並取得安全連結",
+            "已備妥 2 個檔案：Quarterly report.pdf 等",
+            "已備妥 1 個檔案：notes #2.txt",
+            "「Photos」是資料夾：請傳送其中的檔案，或將它壓縮後傳送。",
+            "請使用 https:// 伺服器位址：API 金鑰絕不會以未加密的方式傳送。",
         },
         LanguageRow{
             "LANGUAGE_before_LANG",

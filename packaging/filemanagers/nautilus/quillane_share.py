@@ -31,6 +31,7 @@ TRANSLATIONS = {
     "cs": ('Odeslat přes Quillane', 'Bezpečně odeslat vybrané soubory a získat odkaz ke sdílení'),
     "tr": ('Quillane ile gönder', 'Seçili dosyaları güvenle gönder ve paylaşmak için bir bağlantı al'),
     "ko": ('Quillane으로 보내기', '선택한 파일을 안전하게 보내고 공유할 링크를 받습니다'),
+    "zh_TW": ('使用 Quillane 傳送', '安全傳送所選檔案並取得分享連結'),
 }
 
 

@@ -1172,7 +1172,22 @@ INSTANTIATE_TEST_SUITE_P(
                            "quillane-send: --days には日数を整数で指定してください（「x」は指定できません）。"},
         CommandLanguageRow{"zh_CN", "LC_ALL=zh_CN.UTF-8", "安全地发送文件并输出安全链接。",
                            "用法: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  不显示进度",
-                           "quillane-send: --days 需要整数天数，而不是“x”。"}),
+                           "quillane-send: --days 需要整数天数，而不是“x”。"},
+        CommandLanguageRow{"cs", "LC_ALL=cs_CZ.UTF-8", "Bezpečně odešle soubory a vypíše zabezpečený odkaz.",
+                           "Použití: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Nezobrazuje průběh",
+                           "quillane-send: --days očekává celý počet dní, ne „x“."},
+        CommandLanguageRow{"tr", "LC_ALL=tr_TR.UTF-8", "Dosyaları güvenle gönderir ve güvenli bağlantıyı yazdırır.",
+                           "Kullanım: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  İlerlemeyi gösterme",
+                           "quillane-send: --days gün sayısını tam sayı olarak bekler, “x” değil."},
+        CommandLanguageRow{"ko", "LC_ALL=ko_KR.UTF-8", "파일을 안전하게 보내고 보안 링크를 출력합니다.",
+                           "사용법: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  진행 상황을 표시하지 않습니다",
+                           "quillane-send: --days에는 “x” 대신 일수를 정수로 지정하십시오."},
+        CommandLanguageRow{"zh_TW", "LC_ALL=zh_TW.UTF-8", "安全地傳送檔案並輸出安全連結。",
+                           "用法: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  不顯示進度",
+                           "quillane-send: --days 需要整數的天數，而不是「x」。"}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the

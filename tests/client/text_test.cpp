@@ -5,7 +5,10 @@
 #include "client/text.h"
 #include "clientfixture.h"
 
+#include <clocale>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace quillane::test {
 namespace {
@@ -63,6 +66,19 @@ TEST(Mime, IsGuessedFromTheLowerCasedExtension)
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(guessMime(path), type) << path;
+}
+
+// The programs take the user's locale for the C library's case mapping, where a Turkish one has no "i" for an
+// "I" (its own "ı" in ISO-8859-9, and the "I" left as it is in UTF-8): an extension is still one in ASCII.
+TEST(Mime, IsTheSameInATurkishLocale)
+{
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    for (const char* locale : {"tr_TR.UTF-8", "tr_TR.ISO-8859-9"}) {
+        ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale << " (locales-all)";
+        EXPECT_EQ(guessMime("ANIM.GIF"), std::string_view("image/gif")) << locale;
+        EXPECT_EQ(guessMime("Bundle.ZIP"), std::string_view("application/zip")) << locale;
+    }
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(FileSize, IsZeroForAMissingPathAndFollowsSymbolicLinks)

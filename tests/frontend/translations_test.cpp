@@ -5,6 +5,7 @@
 #include "frontend/translations.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -36,9 +37,9 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
         const char* locale;
         const char* installed;
     } cases[] = {
-        {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
-        {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
-        {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},
+        {"de_DE", "de"}, {"de_AT", "de"},    {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"zh_CN", "zh_CN"},
+        {"ja_JP", "ja"}, {"nl_BE", "nl"},    {"pl_PL", "pl"}, {"en_US", ""},      {"en_GB", ""},   {"C", ""},
+        {"sv_SE", ""},   {"zh_TW", "zh_TW"}, {"cs_CZ", "cs"}, {"tr_TR", "tr"},    {"ko_KR", "ko"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),
@@ -75,6 +76,10 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"fr_FR", 2, "2 fichiers prêts – a.pdf, …"},
         {"de_DE", 3, "3 Dateien bereit – a.pdf, …"},
         {"ja_JP", 3, "3 個のファイルの準備完了：a.pdf ほか"},
+        {"cs_CZ", 3, "3 soubory připraveny – a.pdf, …"},
+        {"cs_CZ", 5, "5 souborů připraveno – a.pdf, …"},
+        {"cs_CZ", 22, "22 souborů připraveno – a.pdf, …"},
+        {"tr_TR", 3, "3 dosya hazır — a.pdf, …"},
         {"C", 3, "3 files ready — a.pdf, …"},
     };
     for (const auto& c : cases) {
@@ -87,9 +92,11 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
 // another context, or left untranslated, would stay English.
 TEST_F(Translations, EveryClientSentenceIsTranslated)
 {
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
-        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
-                  QString::fromLatin1(language));
+    // The build's list: a language added there is checked here too.
+    for (const QString& name : QString::fromLatin1(QUILLANE_LANGUAGES).split(QLatin1Char(','))) {
+        const std::string language = name.toStdString();
+        ASSERT_FALSE(name.isEmpty()) << "no language listed";
+        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(name)), name);
         for (const ErrorKind kind : errorKinds) {
             if (kind == ErrorKind::Verbatim)
                 continue;

@@ -196,6 +196,13 @@ class NautilusExtension(Fixture):
             ("en_GB:de", LABEL),
             ("", LABEL),
         ]
+        # And each language the Share entry is named in, by the same name: the table is kept by hand.
+        entry = GLib.KeyFile()
+        entry.load_from_file(str(OPEN_WITH_ENTRY), GLib.KeyFileFlags.KEEP_TRANSLATIONS)
+        for key in entry.get_keys("Desktop Entry")[0]:
+            if key.startswith("Name["):
+                language = key[len("Name["):-1]
+                cases.append((language, entry.get_locale_string("Desktop Entry", "Name", language)))
         self.addCleanup(os.environ.update, {"LANGUAGE": os.environ.get("LANGUAGE", "")})
         for language, label in cases:
             with self.subTest(language):

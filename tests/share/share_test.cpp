@@ -482,6 +482,13 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
         ASSERT_FALSE(QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty())
             << "no Chinese font (fonts-noto-cjk)";
     }
+    if (environment.join(QLatin1Char(' ')).contains(QLatin1String("zh_TW"))) {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::TraditionalChinese).isEmpty())
+            << "no Traditional Chinese font (fonts-noto-cjk)";
+    }
+    if (environment.join(QLatin1Char(' ')).contains(QLatin1String("ko_KR"))) {
+        ASSERT_FALSE(QFontDatabase::families(QFontDatabase::Korean).isEmpty()) << "no Korean font (fonts-noto-cjk)";
+    }
     const QString first = QString::fromStdString(m_dir.write("Quarterly report.pdf", "%PDF-1.4"));
     const QString second = QString::fromStdString(m_dir.write("notes #2.txt", "notes"));
     const QString folder = QString::fromStdString((m_dir.path() / "Photos").string());
@@ -542,6 +549,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageRow{"it", {"LC_ALL=it_IT.UTF-8"}, "it"}, LanguageRow{"pt_BR", {"LC_ALL=pt_BR.UTF-8"}, "pt_BR"},
         LanguageRow{"nl", {"LC_ALL=nl_NL.UTF-8"}, "nl"}, LanguageRow{"pl", {"LC_ALL=pl_PL.UTF-8"}, "pl"},
         LanguageRow{"ja", {"LC_ALL=ja_JP.UTF-8"}, "ja"}, LanguageRow{"zh_CN", {"LC_ALL=zh_CN.UTF-8"}, "zh_CN"},
+        LanguageRow{"cs", {"LC_ALL=cs_CZ.UTF-8"}, "cs"}, LanguageRow{"tr", {"LC_ALL=tr_TR.UTF-8"}, "tr"},
+        LanguageRow{"ko", {"LC_ALL=ko_KR.UTF-8"}, "ko"}, LanguageRow{"zh_TW", {"LC_ALL=zh_TW.UTF-8"}, "zh_TW"},
         LanguageRow{"LANGUAGE_before_LANG", {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"}, "pt_BR"}),
     [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
 

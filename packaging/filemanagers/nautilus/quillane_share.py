@@ -28,6 +28,10 @@ TRANSLATIONS = {
     "pl": ('Wyślij przez Quillane', 'Bezpieczne wysłanie zaznaczonych plików i uzyskanie odnośnika do udostępnienia'),
     "pt_BR": ('Enviar com Quillane', 'Envie os arquivos selecionados com segurança e obtenha um link para compartilhar'),
     "zh_CN": ('使用 Quillane 发送', '安全发送所选文件并获取分享链接'),
+    "cs": ('Odeslat přes Quillane', 'Bezpečně odeslat vybrané soubory a získat odkaz ke sdílení'),
+    "tr": ('Quillane ile gönder', 'Seçili dosyaları güvenle gönder ve paylaşmak için bir bağlantı al'),
+    "ko": ('Quillane으로 보내기', '선택한 파일을 안전하게 보내고 공유할 링크를 받습니다'),
+    "zh_TW": ('使用 Quillane 傳送', '安全傳送所選檔案並取得分享連結'),
 }
 
 

@@ -325,6 +325,41 @@ Exit-Codes:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten. Versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Name des Servers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Es konnte keine sichere Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Die Verbindung wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server hat keine Antwort gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -324,6 +324,41 @@ Códigos de salida:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Ocurrió un error inesperado. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>Falló la conexión con el servidor: no se encontró el nombre del servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>Falló la conexión con el servidor: no se pudo contactar con el servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>Falló la conexión con el servidor: el servidor tardó demasiado en responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>Falló la conexión con el servidor: el certificado del servidor no es de confianza.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>Falló la conexión con el servidor: no se pudo establecer una conexión segura.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>Falló la conexión con el servidor: la conexión se interrumpió.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>Falló la conexión con el servidor: el servidor no envió ninguna respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -326,6 +326,41 @@ Codes de sortie&#xa0;:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Une erreur inattendue s’est produite. Réessayez.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le nom du serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le certificat du serveur n’est pas approuvé.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: aucune connexion sécurisée n’a pu être établie.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: la connexion a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur n’a envoyé aucune réponse.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

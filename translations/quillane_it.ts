@@ -324,6 +324,41 @@ Codici di uscita:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Si è verificato un errore imprevisto. Riprova.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>La connessione al server non è riuscita: il nome del server non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>La connessione al server non è riuscita: il server non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>La connessione al server non è riuscita: il server ha impiegato troppo tempo a rispondere.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>La connessione al server non è riuscita: il certificato del server non è attendibile.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>La connessione al server non è riuscita: non è stato possibile stabilire una connessione sicura.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>La connessione al server non è riuscita: la connessione si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>La connessione al server non è riuscita: il server non ha inviato alcuna risposta.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -325,6 +325,41 @@ Quillane のウィンドウが保管しているキーリングの項目から�
         <source>Something unexpected went wrong. Try again.</source>
         <translation>予期しない問題が発生しました。もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>サーバーへの接続に失敗しました。サーバー名が見つかりません。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>サーバーへの接続に失敗しました。サーバーに接続できません。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>サーバーへの接続に失敗しました。サーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>サーバーへの接続に失敗しました。サーバーの証明書が信頼されていません。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>サーバーへの接続に失敗しました。安全な接続を確立できませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>サーバーへの接続に失敗しました。接続が途中で切断されました。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>サーバーへの接続に失敗しました。サーバーから応答がありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -325,6 +325,41 @@ Afsluitcodes:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Er ging onverwacht iets mis. Probeer het opnieuw.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>De verbinding met de server is mislukt: de naam van de server is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>De verbinding met de server is mislukt: de server is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>De verbinding met de server is mislukt: de server deed er te lang over om te antwoorden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>De verbinding met de server is mislukt: het certificaat van de server wordt niet vertrouwd.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>De verbinding met de server is mislukt: er kon geen beveiligde verbinding worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>De verbinding met de server is mislukt: de verbinding werd onderbroken.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>De verbinding met de server is mislukt: de server gaf geen antwoord.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -324,6 +324,41 @@ Kody wyjścia:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Wystąpił nieoczekiwany błąd. Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: nie znaleziono nazwy serwera.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: serwer jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: serwer zbyt długo nie odpowiadał.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: certyfikat serwera nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: nie udało się nawiązać bezpiecznego połączenia.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: połączenie zostało przerwane.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>Połączenie z serwerem nie powiodło się: serwer nie wysłał żadnej odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

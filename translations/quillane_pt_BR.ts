@@ -325,6 +325,41 @@ Códigos de saída:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Ocorreu um erro inesperado. Tente novamente.</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>A conexão com o servidor falhou: o nome do servidor não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>A conexão com o servidor falhou: não foi possível alcançar o servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>A conexão com o servidor falhou: o servidor demorou demais para responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>A conexão com o servidor falhou: o certificado do servidor não é confiável.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>A conexão com o servidor falhou: não foi possível estabelecer uma conexão segura.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>A conexão com o servidor falhou: a conexão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>A conexão com o servidor falhou: o servidor não enviou nenhuma resposta.</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -323,6 +323,41 @@ Exit codes:
         <source>Something unexpected went wrong. Try again.</source>
         <translation>发生意外错误，请重试。</translation>
     </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>连接服务器失败：找不到服务器名称。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>连接服务器失败：无法访问服务器。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>连接服务器失败：服务器应答超时。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>连接服务器失败：服务器证书不受信任。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>连接服务器失败：无法建立安全连接。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>连接服务器失败：连接中断。</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>连接服务器失败：服务器未作任何应答。</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

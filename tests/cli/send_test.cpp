@@ -1200,6 +1200,34 @@ TEST_F(SendCommandTest, AFileThatFailsToReadIsNamedWholeInTheLanguage)
     }
 }
 
+// A server that nothing answers at is said in the user's language, not in the network library's English, which
+// English keeps as it came.
+TEST_F(SendCommandTest, AServerThatCannotBeReachedIsSaidInTheLanguage)
+{
+    const RefusingPort refusing;
+    const std::string file = files.write("a.txt", "alpha");
+    const struct {
+        std::string locale;
+        std::string err; // the whole of standard error; for English, its start
+    } cases[] = {
+        {"LC_ALL=de_DE.UTF-8",
+         "quillane-send: Die Verbindung zum Server ist fehlgeschlagen: Der Server ist nicht erreichbar.\n"},
+        {"LC_ALL=zh_CN.UTF-8", "quillane-send: 连接服务器失败：无法访问服务器。\n"},
+        {"LC_ALL=C.UTF-8", "quillane-send: The connection to the server failed: Failed to connect to 127.0.0.1 port " +
+                               std::to_string(refusing.port()) + " after "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const SendResult result =
+            runSend({"-q", "-s", refusing.baseUrl(), file}, inEnvironment({withKey(rowKey), c.locale}));
+        EXPECT_EQ(result.code, 1) << result.err;
+        if (c.locale == "LC_ALL=C.UTF-8")
+            EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+        else
+            EXPECT_EQ(result.err, c.err);
+    }
+}
+
 class StopSignalTest : public SendCommandTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(StopSignalTest, StopsTheSendAtOnceAndTheServiceKeepsOnlyWholeChunks)

@@ -5,6 +5,7 @@
 #include "frontend/translations.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -108,6 +109,42 @@ TEST_F(Translations, EveryClientSentenceIsTranslated)
     installTranslations(Shown::InWindow, QLocale::c());
     const FileError error(ErrorKind::CannotOpen, {"a.pdf", "Permission denied"});
     EXPECT_EQ(sentenceOf(error).toStdString(), error.message()) << "English is the client's own sentence";
+}
+
+// The network library describes a failure in English: in another language each common outcome has a sentence of
+// its own, and the rest keep the library's words in the language's frame. English keeps its words for all.
+TEST_F(Translations, AConnectionFailureIsSaidInTheLanguageAndEnglishKeepsTheLibrarysWords)
+{
+    const char* const words = "Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server";
+    const ConnectionProblem common[] = {
+        ConnectionProblem::HostNotFound,
+        ConnectionProblem::CannotConnect,
+        ConnectionProblem::TimedOut,
+        ConnectionProblem::CertificateNotTrusted,
+        ConnectionProblem::SecureConnectionFailed,
+        ConnectionProblem::ConnectionBroken,
+        ConnectionProblem::NothingReceived,
+    };
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN"}) {
+        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
+                  QString::fromLatin1(language));
+        QSet<QString> said;
+        for (const ConnectionProblem problem : common) {
+            const QString sentence = sentenceOf(TransportError(problem, words));
+            EXPECT_FALSE(sentence.contains(QLatin1String("Couldn't"))) << language << ": " << sentence.toStdString();
+            EXPECT_FALSE(sentence.startsWith(QLatin1String("The connection"))) << language << ": untranslated";
+            EXPECT_FALSE(said.contains(sentence)) << language << ": said of two problems: " << sentence.toStdString();
+            said.insert(sentence);
+        }
+        const QString other = sentenceOf(TransportError(ConnectionProblem::Other, "Weird server reply"));
+        EXPECT_TRUE(other.endsWith(QLatin1String("Weird server reply"))) << language << ": " << other.toStdString();
+        EXPECT_FALSE(other.startsWith(QLatin1String("The connection"))) << language;
+    }
+    installTranslations(Shown::InWindow, QLocale::c());
+    for (const ConnectionProblem problem : common) {
+        const TransportError error(problem, words);
+        EXPECT_EQ(sentenceOf(error).toStdString(), "The connection to the server failed: " + std::string(words));
+    }
 }
 
 // What the terminal takes is what the environment's locale says, whatever the process's own LC_CTYPE has become

@@ -234,6 +234,31 @@ Exit-Codes:
        erster Abbruch auf ihren Link, der dann ausgegeben wird (Exit-Code 0)
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>unbekannte Optionen: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>Option „%1“ darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>falscher Aufruf: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -235,6 +235,31 @@ Codes de sortie&#xa0;:
        attend son lien, qui est alors affiché (code 0)
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>options inconnues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>l’option «&#x202f;%1&#x202f;» attend une valeur</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>l’option «&#x202f;%1&#x202f;» ne peut être indiquée qu’une fois</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>utilisation incorrecte&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -234,6 +234,31 @@ Quillane のウィンドウが保管しているキーリングの項目から�
        リンクを待ち、そのリンクを出力します（終了コード 0）
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>不明なオプション：%1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>オプション「%1」には値が必要です</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>オプション「%1」は 1 回しか指定できません</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>使い方の誤り：%1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -233,6 +233,31 @@ Kody wyjścia:
        zatrzymanie czeka na jego link, który zostaje wtedy wypisany (kod 0)
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>nieznane opcje: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>nie podano pliku</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>opcja „%1” wymaga wartości</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>opcję „%1” można podać tylko raz</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>błąd użycia: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

@@ -234,6 +234,31 @@ Códigos de saída:
        primeira parada espera pelo link, que então é exibido (saída 0)
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>opções desconhecidas: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>nenhum arquivo informado</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>a opção “%1” só pode ser informada uma vez</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>uso incorreto: %1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

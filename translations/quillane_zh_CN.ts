@@ -232,6 +232,31 @@ Exit codes:
        链接随后会被输出（退出码 0）
 </translation>
     </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>未知选项：%1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>未指定文件</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>选项“%1”只能指定一次</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>用法错误：%1</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>

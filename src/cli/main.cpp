@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <charconv>
@@ -187,6 +188,45 @@ std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& 
     return QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// A mistyped command line as CLI11 found it. Its own words are English: in another language the command says
+// the common mistakes in words of its own, found from what CLI11 parsed, and frames the rest.
+QString usageSentence(const CLI::ParseError& error, const CLI::App& app, int argc, char** argv)
+{
+    if (!frontend::translationInstalled())
+        return QString::fromStdString(error.what());
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        // The only positional, FILE, takes every other word: what is left over is an option CLI11 does not know.
+        const std::vector<std::string> unknown = app.remaining();
+        if (unknown.size() == 1)
+            return Command::tr("unknown option “%1”").arg(QString::fromStdString(unknown.front()));
+        if (!unknown.empty()) {
+            QStringList options;
+            for (const std::string& option : unknown)
+                options.append(QString::fromStdString(option));
+            //: %1: the options as typed, each after a space.
+            return Command::tr("unknown options: %1").arg(options.join(QLatin1Char(' ')));
+        }
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && app.get_option("FILE")->count() == 0)
+        //: After "quillane-send: ", as "unknown option “%1”" is; no FILE was given.
+        return Command::tr("no file given");
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        // An option that takes a value, given last: nothing was left to be its value.
+        const std::string last = argc > 1 ? argv[argc - 1] : "";
+        if (const CLI::Option* option = app.get_option_no_throw(last); option && option->get_type_size() > 0)
+            //: %1: the option as typed (-d, --days).
+            return Command::tr("option “%1” needs a value").arg(QString::fromStdString(last));
+        for (const CLI::Option* option : app.get_options()) {
+            if (!option->get_positional() && option->get_type_size() > 0 && option->count() > 1)
+                //: %1: the option's long name (--days), given twice or more.
+                return Command::tr("option “%1” may be given only once")
+                    .arg(QString::fromStdString(option->get_name()));
+        }
+    }
+    //: %1: CLI11's own description of the mistake, in English.
+    return Command::tr("invalid command line: %1").arg(QString::fromStdString(error.what()));
+}
+
 // Qt and the keychain library speak to programmers; the command says what went wrong in its own words.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -248,8 +288,7 @@ int run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        // CLI11's own words, in English, then where the options are told.
-        return fail(usage, error.what(), "\n" + text(frontend::runForHelp(programName)));
+        return fail(usage, text(usageSentence(error, app, argc, argv)), "\n" + text(frontend::runForHelp(programName)));
     }
 
     std::string key;

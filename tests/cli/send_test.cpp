@@ -1169,6 +1169,61 @@ INSTANTIATE_TEST_SUITE_P(
                            "quillane-send: --days 需要整数天数，而不是“x”。"}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
+// A mistyped command line, as CLI11 finds it, is told in the user's language, and CLI11's English only inside a
+// sentence of the language where the command cannot tell what CLI11 meant. English keeps CLI11's own words.
+TEST_F(SendCommandTest, UsageMistakesAreToldInTheLanguage)
+{
+    const std::string file = files.write("a.txt", "alpha");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string english; // the start of standard error, after the program's name
+        std::string german;
+    } cases[] = {
+        {"unknown option",
+         {"--frobnicate", file},
+         "The following argument was not expected: --frobnicate\n",
+         "unbekannte Option \u201E--frobnicate\u201C\n"},
+        {"unknown options",
+         {"--a", "-x", file},
+         "The following arguments were not expected: ",
+         "unbekannte Optionen: --a -x\n"},
+        {"no file", {"--frobnicate"}, "FILE is required\n", "keine Datei angegeben\n"},
+        {"no value", {file, "-d"}, "--days: 1 required TEXT missing\n", "Option \u201E-d\u201C braucht einen Wert\n"},
+        // CLI11 2.1 writes "At Most", later ones "At most".
+        {"given twice",
+         {"--days", "1", "-d", "2", file},
+         "--days: At ",
+         "Option \u201E--days\u201C darf nur einmal angegeben werden\n"},
+        {"what only CLI11 can tell",
+         {"--json=x", file},
+         "Could not convert: --json = x\n",
+         "falscher Aufruf: Could not convert: "},
+    };
+    const auto error = [](const std::vector<std::string>& arguments, const std::string& locale) {
+        const SendResult result = runSend(arguments, inEnvironment({locale}));
+        EXPECT_EQ(result.code, 2) << result.err;
+        EXPECT_EQ(result.out, "");
+        return result.err;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string english = error(c.arguments, "LC_ALL=C.UTF-8");
+        EXPECT_TRUE(english.starts_with("quillane-send: " + c.english)) << english;
+        const std::string german = error(c.arguments, "LC_ALL=de_DE.UTF-8");
+        EXPECT_TRUE(german.starts_with("quillane-send: " + c.german)) << german;
+        EXPECT_TRUE(german.ends_with("\n\u201Equillane-send --help\u201C zeigt die Optionen.\n")) << german;
+        for (const char* locale :
+             {"LC_ALL=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8", "LC_ALL=it_IT.UTF-8", "LC_ALL=pt_BR.UTF-8",
+              "LC_ALL=nl_NL.UTF-8", "LC_ALL=pl_PL.UTF-8", "LC_ALL=ja_JP.UTF-8", "LC_ALL=zh_CN.UTF-8"}) {
+            const std::string said = linesOf(error(c.arguments, locale)).at(0);
+            EXPECT_NE(said, linesOf(english).at(0)) << locale;
+            for (const char* word : {"expected", "required", "missing", "received"})
+                EXPECT_EQ(said.find(word), std::string::npos) << locale << ": " << said;
+        }
+    }
+}
+
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the
 // user's language: the sentence is made from the error's arguments, not from its English read back.
 TEST_F(SendCommandTest, AFileThatFailsToReadIsNamedWholeInTheLanguage)

@@ -599,5 +599,11 @@ Exit-Codes:
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Dateien senden Sie über „Mit Quillane senden“ im Menü der Dateiverwaltung.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

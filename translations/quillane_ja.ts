@@ -597,5 +597,11 @@ Quillane のウィンドウが保管しているキーリングの項目から�
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>ファイルはファイルマネージャーのメニューの「Quillane で送信」で送ります。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 </TS>

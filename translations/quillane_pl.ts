@@ -600,5 +600,11 @@ Kody wyjścia:
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Pliki wysyła się przez „Wyślij przez Quillane” w menu menedżera plików.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 </TS>

@@ -595,5 +595,11 @@ Exit codes:
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>请在文件管理器菜单中使用“使用 Quillane 发送”来发送文件。</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1%2</translation>
+    </message>
 </context>
 </TS>

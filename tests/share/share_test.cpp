@@ -1,5 +1,6 @@
 // quillane-share: its arguments become the window's pending files as a drop's do, what was left out is
 // on the status line, and the real program sends the files it was given.
+#include "frontend/translations.h"
 #include "settings/brand.h"
 #include "share/share.h"
 #include "ui/appdelegate.h"
@@ -170,6 +171,31 @@ TEST_F(ShareCases, TheLeftOutLineGoesWithTheNextFilesDropped)
     window.setPending({folder() + QStringLiteral("/My Notes.txt")});
 
     EXPECT_EQ(window.statusLabel()->text().toStdString(), "");
+}
+
+// The sentences for what was left out follow one another as the language writes them: Japanese and Chinese put
+// nothing between them, the others a space.
+TEST_F(ShareCases, TheLeftOutSentencesFollowOneAnotherAsTheLanguageWritesThem)
+{
+    const struct {
+        const char* locale;
+        QString between;
+    } cases[] = {
+        {"C", QStringLiteral(" ")}, {"de_DE", QStringLiteral(" ")}, {"ja_JP", QString()}, {"zh_CN", QString()}};
+    const QStringList arguments = {folder() + QStringLiteral("/gone.pdf"), folder() + QStringLiteral("/Photos")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        frontend::installTranslations(frontend::Shown::InWindow, QLocale(QString::fromLatin1(c.locale)));
+        const QStringList sentences =
+            selectFiles({share::urlOf(arguments[0]), share::urlOf(arguments[1])}, UnreadableFiles::LeftOut).leftOut;
+        ASSERT_EQ(sentences.size(), 2);
+        AppDelegate delegate;
+        share::openWindow(delegate, arguments);
+        ASSERT_NE(delegate.controller(), nullptr);
+        EXPECT_EQ(delegate.controller()->statusLabel()->text().toStdString(),
+                  QString(sentences[0] + c.between + sentences[1]).toStdString());
+    }
+    frontend::installTranslations(frontend::Shown::InWindow, QLocale::c());
 }
 
 // What a selection keeps and leaves out, in one line, made by whichever user ran it.

@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Aufruf: quillane-share [FILE]...
 Öffnet das Quillane-Fenster mit den Dateien, bereit zum Senden, als wären sie darauf abgelegt worden.
 Prüfen Sie Schlüssel, Empfänger, Passwort und Ablauf und klicken Sie dann wie gewohnt auf die Schaltfläche.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>Der Link geht auf die Standardausgabe, der Fortschritt auf die Standardfehlerausgabe: im Terminal eine
 Zeile, die sich erneuert, sonst (Datei, Pipe, TERM=dumb) eine Zeile je Datei und Schritt; mit --quiet keiner.
 

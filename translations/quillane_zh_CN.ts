@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>用法: quillane-share [FILE]...
 打开 Quillane 窗口并预先放入这些文件，如同将它们拖放到窗口上一样。请检查密钥、收件人、
 密码和有效期，然后照常按下按钮。
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>链接输出到标准输出，进度输出到标准错误：在终端上为原地刷新的一行；其他情况（文件、管道、TERM=dumb）
 每个文件和阶段各一行；使用 --quiet 时不输出。
 

@@ -6,6 +6,7 @@
 #include "client/processprotection.h"
 #include "client/quillaneclient.h"
 #include "frontend/sendrules.h"
+#include "frontend/terminaltext.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "settings/store.h"
@@ -67,8 +68,10 @@ QString noKeySentence(KeyProblem problem)
     return Command::tr("No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.");
 }
 
-//: The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a
-//: Chinese or Japanese character takes two), the exit codes in their column and the final line break.
+//: The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and
+//: breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character
+//: takes two), the exit codes in their column, their further lines where their text starts, the blank lines and
+//: the final line break.
 const char* const helpFooter = QT_TRANSLATE_NOOP(
     "Command",
     R"(The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
@@ -236,6 +239,9 @@ std::string text(const QString& translated)
     return translated.toStdString();
 }
 
+// Where --help starts an option's description, as CLI11 pads the names to it.
+constexpr int descriptionColumn = 30;
+
 int run(int argc, char** argv)
 {
     // First, so that --help and the usage errors speak the user's language too. Store reaches the
@@ -247,39 +253,50 @@ int run(int argc, char** argv)
     frontend::installTranslations(frontend::Shown::OnTerminal);
 
     Options options;
-    CLI::App app(text(Command::tr("Sends files securely and prints the secure link.")), programName);
+    // --help in lines that fit the terminal it is shown on (80 columns in a file or a pipe): CLI11 writes each text
+    // as it is given, and indents the lines of a description.
+    const int width = frontend::terminalWidth(STDOUT_FILENO);
+    const auto described = [width](const QString& description) {
+        return text(frontend::brokenIntoLines(description, width - descriptionColumn));
+    };
+    CLI::App app(
+        text(frontend::brokenIntoLines(Command::tr("Sends files securely and prints the secure link."), width)),
+        programName);
+    app.get_formatter()->column_width(descriptionColumn);
     // The headings CLI11 lets a program name; it adds the colon. The synopsis' OPTIONS and the metavariables
     // stay as the man page writes them.
     app.get_formatter()->label("Usage", text(Command::tr("Usage")));
     app.get_formatter()->label("Positionals", text(Command::tr("Positionals")));
     app.option_defaults()->group(text(Command::tr("Options")));
-    app.set_help_flag("-h,--help", text(Command::tr("Show this help and exit")));
+    app.set_help_flag("-h,--help", described(Command::tr("Show this help and exit")));
     app.set_version_flag("--version", std::string(programName) + " " + Brand::version,
-                         text(Command::tr("Show the version and exit")));
-    app.add_option("-t,--to", options.to, text(Command::tr("E-mail recipients, separated by commas")))
+                         described(Command::tr("Show the version and exit")));
+    app.add_option("-t,--to", options.to, described(Command::tr("E-mail recipients, separated by commas")))
         ->option_text("EMAILS");
     app.add_option("-d,--days", options.days,
-                   text(Command::tr("Days until the transfer expires (default %1; 0 or less: no expiry)")
-                            .arg(frontend::defaultExpiryDays)))
+                   described(Command::tr("Days until the transfer expires (default %1; 0 or less: no expiry)")
+                                 .arg(frontend::defaultExpiryDays)))
         ->option_text("N");
     app.add_option("-s,--server", options.server,
-                   text(Command::tr("The service's address (default: the window's server, else %1)")
-                            .arg(QString::fromLatin1(Brand::defaultServer))))
+                   described(Command::tr("The service's address (default: the window's server, else %1)")
+                                 .arg(QString::fromLatin1(Brand::defaultServer))))
         ->option_text("URL");
-    app.add_option("--subject", options.subject, text(Command::tr("A subject for the transfer")))->option_text("TEXT");
+    app.add_option("--subject", options.subject, described(Command::tr("A subject for the transfer")))
+        ->option_text("TEXT");
     app.add_flag("-p,--password", options.askPassword,
-                 text(Command::tr("Ask for a download password on the terminal, twice")));
-    app.add_option("--password-file", options.passwordFile,
-                   text(Command::tr("Take the download password from the first line of FILE (- for standard input; "
-                                    "a pipe will do)")))
+                 described(Command::tr("Ask for a download password on the terminal, twice")));
+    app.add_option(
+           "--password-file", options.passwordFile,
+           described(Command::tr("Take the download password from the first line of FILE (- for standard input; "
+                                 "a pipe will do)")))
         ->option_text("FILE");
-    app.add_flag("-q,--quiet", options.quiet, text(Command::tr("Show no progress")));
+    app.add_flag("-q,--quiet", options.quiet, described(Command::tr("Show no progress")));
     //: url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.
     app.add_flag("--json", options.json,
-                 text(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
-                                  "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
-    app.add_option("FILE", options.files, text(Command::tr("The files to send")))->required()->option_text(" ");
-    app.footer(text(Command::tr(helpFooter)));
+                 described(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
+                                       "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
+    app.add_option("FILE", options.files, described(Command::tr("The files to send")))->required()->option_text(" ");
+    app.footer(text(frontend::laidOutHelp(Command::tr(helpFooter), width)));
     // Known before the options are read, so that a usage error is told in JSON too.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
         failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";

@@ -2,6 +2,7 @@
 #include "sendprocess.h"
 #include "settings/store.h"
 #include "support/devserverfixture.h"
+#include "support/helplayout.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedservice.h"
 #include "support/tempdir.h"
@@ -15,12 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <link.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <link.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -1120,6 +1121,19 @@ TEST_P(CommandLanguageTest, HelpAndMessagesAreInTheLanguage)
     const SendResult days = runSend({"-d", "x", "a.txt"}, inEnvironment({row.locale}));
     EXPECT_EQ(days.code, 2);
     EXPECT_EQ(days.err, row.daysError + "\n");
+}
+
+// --help in a pipe fits 80 columns, and its lines break where the footer, as the language writes it, can break:
+// never inside a word, nor inside a Japanese term such as サーバーアドレス.
+TEST_P(CommandLanguageTest, HelpFitsEightyColumnsAndBreaksNoWord)
+{
+    const CommandLanguageRow& row = GetParam();
+    const SendResult help = runSend({"--help"}, inEnvironment({row.locale}));
+    ASSERT_EQ(help.code, 0) << help.err;
+    const bool english = row.description == "Sends files securely and prints the secure link.";
+    const std::string footer = writtenText(english ? "" : row.name, "The link goes to standard output");
+    const std::string faults = layoutFaults(help.out, footer, 80);
+    EXPECT_TRUE(faults.empty()) << faults << help.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

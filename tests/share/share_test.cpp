@@ -3,6 +3,7 @@
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "share/share.h"
+#include "support/helplayout.h"
 #include "ui/appdelegate.h"
 #include "ui/appprocess.h"
 #include "ui/elidedlabel.h"
@@ -268,13 +269,15 @@ struct Finished {
     std::string err;
 };
 
-// Without a display: what ends before the window must not need one.
-Finished runWithoutDisplay(const QStringList& arguments)
+// Without a display: what ends before the window must not need one. In the locale given, else the tests' own.
+Finished runWithoutDisplay(const QStringList& arguments, const QString& locale = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
+    if (!locale.isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(QUILLANE_SHARE_PROGRAM), arguments);
     if (!process.waitForFinished(30000)) {
@@ -320,6 +323,26 @@ QString sendFromTheWindow(AppProcess& app, const DevServer& server)
 
 // What a file manager passes for a selection, sent to the real devserver: the files come back byte for
 // byte, in the order given, and the window is the app's own.
+// --help in a pipe fits 80 columns in every language, and its lines break where its text, as the language writes
+// it, can break: never inside a word, nor inside a Japanese term.
+TEST_F(ShareProgram, HelpFitsEightyColumnsAndBreaksNoWord)
+{
+    const struct {
+        const char* language;
+        const char* locale;
+    } cases[] = {{"", "C.UTF-8"},       {"de", "de_DE.UTF-8"},    {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"},
+                 {"it", "it_IT.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"nl", "nl_NL.UTF-8"}, {"pl", "pl_PL.UTF-8"},
+                 {"ja", "ja_JP.UTF-8"}, {"zh_CN", "zh_CN.UTF-8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Finished help = runWithoutDisplay({QStringLiteral("--help")}, QString::fromLatin1(c.locale));
+        ASSERT_EQ(help.exitCode, 0) << help.err;
+        const std::string faults =
+            layoutFaults(help.out, writtenText(c.language, "Usage: quillane-share [FILE]..."), 80);
+        EXPECT_TRUE(faults.empty()) << faults << help.out;
+    }
+}
+
 TEST_F(ShareProgram, SendsTheFilesItWasGiven)
 {
     DevServer server;

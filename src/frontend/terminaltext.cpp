@@ -61,10 +61,13 @@ bool isIdeograph(char32_t c)
 
 // What a line break would split.
 enum class Break {
-    Nothing, // at a space, after punctuation, where kana give way to an ideograph or katakana, beside a Latin word
-    Word,    // the kana that end a word from it (読|み, 指定|して), a number from its counter (1 行)
-    Term,    // a run of ideographs and katakana, a term in Japanese and a word or more in Chinese (不正な
-          // サーバーアドレス, 链接), or a Latin word after its hyphen or slash: only where nothing else fits
+    // Nothing: at a space, after punctuation, where kana give way to an ideograph or katakana, beside a Latin word.
+    Nothing,
+    // The kana that end a word from it (読|み, 指定|して), a number from its counter (1 行).
+    Word,
+    // A run of ideographs and katakana, a term in Japanese and a word or more in Chinese (不正なサーバーアドレス,
+    // 链接), or a Latin word after its hyphen or slash: only where nothing else fits.
+    Term,
 };
 
 // A break inside a word costs as many columns of a shorter line: it is taken where the break between words would

@@ -1209,10 +1209,8 @@ TEST_F(SendCommandTest, UsageMistakesAreToldInTheLanguage)
          {"--days", "1", "-d", "2", file},
          "--days: At ",
          "Option \u201E--days\u201C darf nur einmal angegeben werden\n"},
-        {"what only CLI11 can tell",
-         {"--json=x", file},
-         "Could not convert: --json = x\n",
-         "falscher Aufruf: Could not convert: "},
+        // In whatever words CLI11's version has for it ("Could not convert: --json = x").
+        {"what only CLI11 can tell", {"--json=x", file}, "", "falscher Aufruf: "},
     };
     const auto error = [](const std::vector<std::string>& arguments, const std::string& locale) {
         const SendResult result = runSend(arguments, inEnvironment({locale}));

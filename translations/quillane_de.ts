@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Aufruf: quillane-share [FILE]...
 Öffnet das Quillane-Fenster mit den Dateien, bereit zum Senden, als wären sie darauf abgelegt worden.
 Prüfen Sie Schlüssel, Empfänger, Passwort und Ablauf und klicken Sie dann wie gewohnt auf die Schaltfläche.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>Der Link geht auf die Standardausgabe, der Fortschritt auf die Standardfehlerausgabe: im Terminal eine
 Zeile, die sich erneuert, sonst (Datei, Pipe, TERM=dumb) eine Zeile je Datei und Schritt; mit --quiet keiner.
 
@@ -233,6 +233,31 @@ Exit-Codes:
   130  unterbrochen (Strg+C, SIGTERM oder SIGHUP); sobald die Übertragungsanfrage unterwegs ist, wartet ein
        erster Abbruch auf ihren Link, der dann ausgegeben wird (Exit-Code 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>unbekannte Optionen: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>Option „%1“ darf nur einmal angegeben werden</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>falscher Aufruf: %1</translation>
     </message>
 </context>
 <context>
@@ -324,6 +349,41 @@ Exit-Codes:
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Name des Servers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Es konnte keine sichere Verbindung hergestellt werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Die Verbindung wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>Die Verbindung zum Server ist fehlgeschlagen: Der Server hat keine Antwort gesendet.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +598,12 @@ Exit-Codes:
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Dateien senden Sie über „Mit Quillane senden“ im Menü der Dateiverwaltung.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Utilisation&#xa0;: quillane-share [FILE]...
 Ouvre la fenêtre de Quillane avec les fichiers prêts à être envoyés, comme s’ils y avaient été déposés.
 Vérifiez la clé, les destinataires, le mot de passe et l’expiration, puis appuyez sur le bouton comme
@@ -214,7 +214,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>Le lien est écrit sur la sortie standard, la progression sur la sortie d’erreur standard&#xa0;: dans un
 terminal, une ligne redessinée sur place&#xa0;; ailleurs (fichier, tube, TERM=dumb), une ligne par fichier et
 par étape&#xa0;; rien avec --quiet.
@@ -234,6 +234,31 @@ Codes de sortie&#xa0;:
   130  interrompu (Ctrl+C, SIGTERM ou SIGHUP)&#x202f;; une fois la demande de transfert partie, un premier arrêt
        attend son lien, qui est alors affiché (code 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>options inconnues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>l’option «&#x202f;%1&#x202f;» attend une valeur</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>l’option «&#x202f;%1&#x202f;» ne peut être indiquée qu’une fois</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>utilisation incorrecte&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -325,6 +350,41 @@ Codes de sortie&#xa0;:
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Une erreur inattendue s’est produite. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le nom du serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur est injoignable.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur a mis trop de temps à répondre.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le certificat du serveur n’est pas approuvé.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: aucune connexion sécurisée n’a pu être établie.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: la connexion a été interrompue.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>La connexion au serveur a échoué&#xa0;: le serveur n’a envoyé aucune réponse.</translation>
     </message>
 </context>
 <context>
@@ -539,6 +599,12 @@ Codes de sortie&#xa0;:
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Envoyez les fichiers par «&#x202f;Envoyer avec Quillane&#x202f;» dans le gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
 Apre la finestra di Quillane con i file pronti da inviare, come se vi fossero stati rilasciati. Controlla
 la chiave, i destinatari, la password e la scadenza, poi premi il pulsante come al solito.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>Il link va sullo standard output, l’avanzamento sullo standard error: in un terminale una riga che si
 aggiorna sul posto, altrimenti (file, pipe, TERM=dumb) una riga per file e fase; niente con --quiet.
 
@@ -232,6 +232,31 @@ Codici di uscita:
   130  interrotto (Ctrl+C, SIGTERM o SIGHUP); quando la richiesta di trasferimento è partita, un primo
        arresto attende il suo link, che viene poi stampato (uscita 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>opzioni sconosciute: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>nessun file indicato</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>l’opzione «%1» richiede un valore</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>l’opzione «%1» può essere indicata una sola volta</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>uso non corretto: %1</translation>
     </message>
 </context>
 <context>
@@ -323,6 +348,41 @@ Codici di uscita:
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Si è verificato un errore imprevisto. Riprova.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>La connessione al server non è riuscita: il nome del server non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>La connessione al server non è riuscita: il server non è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>La connessione al server non è riuscita: il server ha impiegato troppo tempo a rispondere.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>La connessione al server non è riuscita: il certificato del server non è attendibile.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>La connessione al server non è riuscita: non è stato possibile stabilire una connessione sicura.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>La connessione al server non è riuscita: la connessione si è interrotta.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>La connessione al server non è riuscita: il server non ha inviato alcuna risposta.</translation>
     </message>
 </context>
 <context>
@@ -537,6 +597,12 @@ Codici di uscita:
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>I file si inviano con «Invia con Quillane» nel menu del gestore di file.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

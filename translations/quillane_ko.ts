@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>사용법: quillane-share [FILE]...
 보낼 파일을 넣은 채로 Quillane 창을 엽니다(창에 끌어다 놓은 것과 같습니다). 키, 받는 사람,
 암호, 만료 기간을 확인한 다음 평소처럼 버튼을 누르십시오.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>링크는 표준 출력으로, 진행 상황은 표준 오류로 나갑니다. 터미널에서는 제자리에서 다시 그리는
 한 줄로, 그 밖의 경우(파일, 파이프, TERM=dumb)에는 파일과 단계마다 한 줄씩 출력하며, --quiet이면
 출력하지 않습니다.
@@ -233,6 +233,31 @@ Quillane 창이 보관하는 키 모음 항목에서 가져옵니다. 키를 받
   130  중단됨(Ctrl+C, SIGTERM 또는 SIGHUP). 전송 요청을 보낸 뒤에는 첫 번째 중지가
        링크를 기다렸다가 출력합니다(종료 코드 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>알 수 없는 옵션: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>파일을 지정하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>“%1” 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>“%1” 옵션은 한 번만 지정할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>잘못된 명령줄: %1</translation>
     </message>
 </context>
 <context>
@@ -324,6 +349,41 @@ Quillane 창이 보관하는 키 모음 항목에서 가져옵니다. 키를 받
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>예기치 않은 문제가 발생했습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>서버에 연결하지 못했습니다: 서버 이름을 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>서버에 연결하지 못했습니다: 서버에 접속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>서버에 연결하지 못했습니다: 서버 응답 시간이 초과되었습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>서버에 연결하지 못했습니다: 서버 인증서를 신뢰할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>서버에 연결하지 못했습니다: 보안 연결을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>서버에 연결하지 못했습니다: 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>서버에 연결하지 못했습니다: 서버가 응답을 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +596,12 @@ Quillane 창이 보관하는 키 모음 항목에서 가져옵니다. 키를 받
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>파일은 파일 관리자 메뉴의 “Quillane으로 보내기”로 보냅니다.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

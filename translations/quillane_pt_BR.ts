@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Uso: quillane-share [FILE]...
 Abre a janela do Quillane com os arquivos prontos para envio, como se tivessem sido soltos nela. Confira
 a chave, os destinatários, a senha e a expiração e pressione o botão como de costume.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>O link vai para a saída padrão e o progresso para a saída de erro padrão: em um terminal, uma linha
 redesenhada no lugar; nos demais casos (arquivo, pipe, TERM=dumb), uma linha por arquivo e etapa; nada com
 --quiet.
@@ -233,6 +233,31 @@ Códigos de saída:
   130  interrompido (Ctrl+C, SIGTERM ou SIGHUP); depois que a solicitação de transferência sai, uma
        primeira parada espera pelo link, que então é exibido (saída 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>opções desconhecidas: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>nenhum arquivo informado</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>a opção “%1” só pode ser informada uma vez</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>uso incorreto: %1</translation>
     </message>
 </context>
 <context>
@@ -324,6 +349,41 @@ Códigos de saída:
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Ocorreu um erro inesperado. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>A conexão com o servidor falhou: o nome do servidor não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>A conexão com o servidor falhou: não foi possível alcançar o servidor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>A conexão com o servidor falhou: o servidor demorou demais para responder.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>A conexão com o servidor falhou: o certificado do servidor não é confiável.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>A conexão com o servidor falhou: não foi possível estabelecer uma conexão segura.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>A conexão com o servidor falhou: a conexão foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>A conexão com o servidor falhou: o servidor não enviou nenhuma resposta.</translation>
     </message>
 </context>
 <context>
@@ -538,6 +598,12 @@ Códigos de saída:
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Envie arquivos com “Enviar com Quillane” no menu do gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

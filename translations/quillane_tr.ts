@@ -172,7 +172,7 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 </source>
-        <extracomment>quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column and the final line break.</extracomment>
+        <extracomment>quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the options in their column, the blank lines and the final line break.</extracomment>
         <translation>Kullanım: quillane-share [FILE]...
 Quillane penceresini, dosyalar üzerine bırakılmış gibi, gönderilmeye hazır dosyalarla açar. Anahtarı,
 alıcıları, parolayı ve geçerlilik süresini kontrol edin, ardından her zamanki gibi düğmeye basın.
@@ -213,7 +213,7 @@ Exit codes:
   130  interrupted (Ctrl-C, SIGTERM or SIGHUP); once the transfer request is out, a first stop waits
        for its link, which is then printed (exit 0)
 </source>
-        <extracomment>The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column and the final line break.</extracomment>
+        <extracomment>The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes two), the exit codes in their column, their further lines where their text starts, the blank lines and the final line break.</extracomment>
         <translation>Bağlantı standart çıktıya, ilerleme standart hataya yazılır: uçbirimde yerinde yenilenen tek satır,
 başka yerlerde (dosya, boru, TERM=dumb) her dosya ve aşama için düz bir satır, --quiet ile hiçbiri.
 
@@ -232,6 +232,31 @@ penceresinin sakladığı anahtarlık kaydından alınır. Anahtarı hiçbir se�
   130  kesildi (Ctrl+C, SIGTERM ya da SIGHUP); aktarım isteği gönderildikten sonra ilk durdurma
        bağlantıyı bekler, ardından onu yazdırır (çıkış kodu 0)
 </translation>
+    </message>
+    <message>
+        <source>unknown options: %1</source>
+        <extracomment>%1: the options as typed, each after a space.</extracomment>
+        <translation>bilinmeyen seçenekler: %1</translation>
+    </message>
+    <message>
+        <source>no file given</source>
+        <extracomment>After &quot;quillane-send: &quot;, as &quot;unknown option “%1”&quot; is; no FILE was given.</extracomment>
+        <translation>dosya belirtilmedi</translation>
+    </message>
+    <message>
+        <source>option “%1” needs a value</source>
+        <extracomment>%1: the option as typed (-d, --days).</extracomment>
+        <translation>“%1” seçeneği bir değer gerektirir</translation>
+    </message>
+    <message>
+        <source>option “%1” may be given only once</source>
+        <extracomment>%1: the option&apos;s long name (--days), given twice or more.</extracomment>
+        <translation>“%1” seçeneği yalnızca bir kez verilebilir</translation>
+    </message>
+    <message>
+        <source>invalid command line: %1</source>
+        <extracomment>%1: CLI11&apos;s own description of the mistake, in English.</extracomment>
+        <translation>geçersiz komut satırı: %1</translation>
     </message>
 </context>
 <context>
@@ -323,6 +348,41 @@ penceresinin sakladığı anahtarlık kaydından alınır. Anahtarı hiçbir se�
     <message>
         <source>Something unexpected went wrong. Try again.</source>
         <translation>Beklenmedik bir hata oluştu. Yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s name could not be found.</source>
+        <extracomment>In place of the network library&apos;s English words, in every language but English: the server&apos;s name was not found (DNS).</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: sunucunun adı bulunamadı.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server could not be reached.</source>
+        <extracomment>In place of the network library&apos;s English words: nothing took the connection at the server&apos;s address and port (refused, unreachable).</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: sunucuya ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server took too long to answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the time allowed for connecting or answering ran out.</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: sunucu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server&apos;s certificate is not trusted.</source>
+        <extracomment>In place of the network library&apos;s English words: the server&apos;s TLS certificate could not be verified.</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: sunucunun sertifikasına güvenilmiyor.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: no secure connection could be made.</source>
+        <extracomment>In place of the network library&apos;s English words: the TLS handshake failed.</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: güvenli bağlantı kurulamadı.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the connection was broken off.</source>
+        <extracomment>In place of the network library&apos;s English words: the connection was reset, or sending or receiving failed midway.</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: bağlantı kesildi.</translation>
+    </message>
+    <message>
+        <source>The connection to the server failed: the server sent no answer.</source>
+        <extracomment>In place of the network library&apos;s English words: the server closed the connection without a byte of answer.</extracomment>
+        <translation>Sunucuyla bağlantı kurulamadı: sunucu yanıt göndermedi.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +595,12 @@ penceresinin sakladığı anahtarlık kaydından alınır. Anahtarı hiçbir se�
         <source>Files are sent with “Send with Quillane” in the file manager&apos;s menu.</source>
         <extracomment>Shown when the window was started with files, which it does not take; the quoted name is the file managers&apos; menu entry (&quot;Send with Quillane&quot; as translated there).</extracomment>
         <translation>Dosyalar, dosya yöneticisinin menüsündeki “Quillane ile gönder” ögesiyle gönderilir.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and Chinese put nothing between them (%1%2); languages that space their sentences keep the space.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "client/processprotection.h"
 #include "client/quillaneclient.h"
 #include "frontend/sendrules.h"
+#include "frontend/terminaltext.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "settings/store.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUtf8StringView>
 #include <algorithm>
 #include <clocale>
@@ -66,8 +68,10 @@ QString noKeySentence(KeyProblem problem)
     return Command::tr("No API key: enter it once in the Quillane window, or set QUILLANE_API_KEY.");
 }
 
-//: The end of quillane-send --help, printed as it stands: keep the lines within about 110 columns (a
-//: Chinese or Japanese character takes two), the exit codes in their column and the final line break.
+//: The end of quillane-send --help. The command joins the lines of each paragraph and of each exit code and
+//: breaks them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character
+//: takes two), the exit codes in their column, their further lines where their text starts, the blank lines and
+//: the final line break.
 const char* const helpFooter = QT_TRANSLATE_NOOP(
     "Command",
     R"(The link goes to standard output, progress to standard error: one line redrawn in place on a terminal,
@@ -181,6 +185,45 @@ std::string jsonSummary(const std::string& link, const QuillaneClient::Summary& 
     return QJsonDocument(result).toJson(QJsonDocument::Compact).toStdString();
 }
 
+// A mistyped command line as CLI11 found it. Its own words are English: in another language the command says
+// the common mistakes in words of its own, found from what CLI11 parsed, and frames the rest.
+QString usageSentence(const CLI::ParseError& error, const CLI::App& app, int argc, char** argv)
+{
+    if (!frontend::translationInstalled())
+        return QString::fromStdString(error.what());
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        // The only positional, FILE, takes every other word: what is left over is an option CLI11 does not know.
+        const std::vector<std::string> unknown = app.remaining();
+        if (unknown.size() == 1)
+            return Command::tr("unknown option “%1”").arg(QString::fromStdString(unknown.front()));
+        if (!unknown.empty()) {
+            QStringList options;
+            for (const std::string& option : unknown)
+                options.append(QString::fromStdString(option));
+            //: %1: the options as typed, each after a space.
+            return Command::tr("unknown options: %1").arg(options.join(QLatin1Char(' ')));
+        }
+    }
+    if (dynamic_cast<const CLI::RequiredError*>(&error) && app.get_option("FILE")->count() == 0)
+        //: After "quillane-send: ", as "unknown option “%1”" is; no FILE was given.
+        return Command::tr("no file given");
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
+        // An option that takes a value, given last: nothing was left to be its value.
+        const std::string last = argc > 1 ? argv[argc - 1] : "";
+        if (const CLI::Option* option = app.get_option_no_throw(last); option && option->get_type_size() > 0)
+            //: %1: the option as typed (-d, --days).
+            return Command::tr("option “%1” needs a value").arg(QString::fromStdString(last));
+        for (const CLI::Option* option : app.get_options()) {
+            if (!option->get_positional() && option->get_type_size() > 0 && option->count() > 1)
+                //: %1: the option's long name (--days), given twice or more.
+                return Command::tr("option “%1” may be given only once")
+                    .arg(QString::fromStdString(option->get_name()));
+        }
+    }
+    //: %1: CLI11's own description of the mistake, in English.
+    return Command::tr("invalid command line: %1").arg(QString::fromStdString(error.what()));
+}
+
 // Qt and the keychain library speak to programmers; the command says what went wrong in its own words.
 void dropQtMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
@@ -189,6 +232,9 @@ std::string text(const QString& translated)
 {
     return translated.toStdString();
 }
+
+// Where --help starts an option's description, as CLI11 pads the names to it.
+constexpr int descriptionColumn = 30;
 
 int run(int argc, char** argv)
 {
@@ -201,39 +247,50 @@ int run(int argc, char** argv)
     frontend::installTranslations(frontend::Shown::OnTerminal);
 
     Options options;
-    CLI::App app(text(Command::tr("Sends files securely and prints the secure link.")), programName);
+    // --help in lines that fit the terminal it is shown on (80 columns in a file or a pipe): CLI11 writes each text
+    // as it is given, and indents the lines of a description.
+    const int width = frontend::terminalWidth(STDOUT_FILENO);
+    const auto described = [width](const QString& description) {
+        return text(frontend::brokenIntoLines(description, width - descriptionColumn));
+    };
+    CLI::App app(
+        text(frontend::brokenIntoLines(Command::tr("Sends files securely and prints the secure link."), width)),
+        programName);
+    app.get_formatter()->column_width(descriptionColumn);
     // The headings CLI11 lets a program name; it adds the colon. The synopsis' OPTIONS and the metavariables
     // stay as the man page writes them.
     app.get_formatter()->label("Usage", text(Command::tr("Usage")));
     app.get_formatter()->label("Positionals", text(Command::tr("Positionals")));
     app.option_defaults()->group(text(Command::tr("Options")));
-    app.set_help_flag("-h,--help", text(Command::tr("Show this help and exit")));
+    app.set_help_flag("-h,--help", described(Command::tr("Show this help and exit")));
     app.set_version_flag("--version", std::string(programName) + " " + Brand::version,
-                         text(Command::tr("Show the version and exit")));
-    app.add_option("-t,--to", options.to, text(Command::tr("E-mail recipients, separated by commas")))
+                         described(Command::tr("Show the version and exit")));
+    app.add_option("-t,--to", options.to, described(Command::tr("E-mail recipients, separated by commas")))
         ->option_text("EMAILS");
     app.add_option("-d,--days", options.days,
-                   text(Command::tr("Days until the transfer expires (default %1; 0 or less: no expiry)")
-                            .arg(frontend::defaultExpiryDays)))
+                   described(Command::tr("Days until the transfer expires (default %1; 0 or less: no expiry)")
+                                 .arg(frontend::defaultExpiryDays)))
         ->option_text("N");
     app.add_option("-s,--server", options.server,
-                   text(Command::tr("The service's address (default: the window's server, else %1)")
-                            .arg(QString::fromLatin1(Brand::defaultServer))))
+                   described(Command::tr("The service's address (default: the window's server, else %1)")
+                                 .arg(QString::fromLatin1(Brand::defaultServer))))
         ->option_text("URL");
-    app.add_option("--subject", options.subject, text(Command::tr("A subject for the transfer")))->option_text("TEXT");
+    app.add_option("--subject", options.subject, described(Command::tr("A subject for the transfer")))
+        ->option_text("TEXT");
     app.add_flag("-p,--password", options.askPassword,
-                 text(Command::tr("Ask for a download password on the terminal, twice")));
-    app.add_option("--password-file", options.passwordFile,
-                   text(Command::tr("Take the download password from the first line of FILE (- for standard input; "
-                                    "a pipe will do)")))
+                 described(Command::tr("Ask for a download password on the terminal, twice")));
+    app.add_option(
+           "--password-file", options.passwordFile,
+           described(Command::tr("Take the download password from the first line of FILE (- for standard input; "
+                                 "a pipe will do)")))
         ->option_text("FILE");
-    app.add_flag("-q,--quiet", options.quiet, text(Command::tr("Show no progress")));
+    app.add_flag("-q,--quiet", options.quiet, described(Command::tr("Show no progress")));
     //: url, files, name, size, chunks, bytes_uploaded, bytes_held, error and exit_code are the JSON keys.
     app.add_flag("--json", options.json,
-                 text(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
-                                  "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
-    app.add_option("FILE", options.files, text(Command::tr("The files to send")))->required()->option_text(" ");
-    app.footer(text(Command::tr(helpFooter)));
+                 described(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
+                                       "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
+    app.add_option("FILE", options.files, described(Command::tr("The files to send")))->required()->option_text(" ");
+    app.footer(text(frontend::laidOutHelp(Command::tr(helpFooter), width)));
     // Known before the options are read, so that a usage error is told in JSON too.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
         failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";
@@ -242,8 +299,7 @@ int run(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error); // --help, --version: standard output
-        // CLI11's own words, in English, then where the options are told.
-        return fail(usage, error.what(), "\n" + text(frontend::runForHelp(programName)));
+        return fail(usage, text(usageSentence(error, app, argc, argv)), "\n" + text(frontend::runForHelp(programName)));
     }
 
     std::string key;

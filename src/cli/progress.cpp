@@ -1,12 +1,11 @@
 // The progress line of quillane-send.
 #include "cli/progress.h"
 
+#include "frontend/terminaltext.h"
 #include "frontend/translations.h"
 
 #include <algorithm>
 #include <string_view>
-#include <sys/ioctl.h>
-#include <unistd.h>
 #include <utility>
 
 namespace quillane::cli {
@@ -32,23 +31,12 @@ std::pair<char32_t, std::size_t> codePointAt(const std::string& text, std::size_
     return {c, length};
 }
 
-// Two for the wide characters of East Asian scripts (CJK ideographs, kana, Hangul, full-width forms), one
-// for any other: a terminal draws a Japanese or Chinese progress line two columns a character.
-std::size_t columnsOf(char32_t c)
-{
-    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF) ||
-                      (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF) ||
-                      (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-                      (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
-    return wide ? 2 : 1;
-}
-
 std::size_t columns(const std::string& text)
 {
     std::size_t total = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto [c, length] = codePointAt(text, i);
-        total += columnsOf(c);
+        total += static_cast<std::size_t>(frontend::terminalColumns(c));
         i += length;
     }
     return total;
@@ -65,7 +53,7 @@ std::string fitted(const std::string& text, std::size_t width)
     std::size_t used = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto [c, length] = codePointAt(text, i);
-        used += columnsOf(c);
+        used += static_cast<std::size_t>(frontend::terminalColumns(c));
         if (used > width - 1)
             break;
         cut += text.substr(i, length);
@@ -398,10 +386,7 @@ void ProgressDisplay::draw(const ProgressState& state)
 
 int ProgressDisplay::width() const
 {
-    winsize size{};
-    if (::ioctl(::fileno(m_out), TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-    return 80;
+    return frontend::terminalWidth(::fileno(m_out));
 }
 
 } // namespace quillane::cli

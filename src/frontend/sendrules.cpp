@@ -55,6 +55,42 @@ Visible visiblePart(std::string_view utf8)
     return visible;
 }
 
+// The common ways a connection fails, in the user's language; empty for the others, which only the network
+// library's own words tell.
+QString connectionSentence(ConnectionProblem problem)
+{
+    switch (problem) {
+    case ConnectionProblem::HostNotFound:
+        //: In place of the network library's English words, in every language but English: the server's name
+        //: was not found (DNS).
+        return Failure::tr("The connection to the server failed: the server's name could not be found.");
+    case ConnectionProblem::CannotConnect:
+        //: In place of the network library's English words: nothing took the connection at the server's address
+        //: and port (refused, unreachable).
+        return Failure::tr("The connection to the server failed: the server could not be reached.");
+    case ConnectionProblem::TimedOut:
+        //: In place of the network library's English words: the time allowed for connecting or answering ran out.
+        return Failure::tr("The connection to the server failed: the server took too long to answer.");
+    case ConnectionProblem::CertificateNotTrusted:
+        //: In place of the network library's English words: the server's TLS certificate could not be verified.
+        return Failure::tr("The connection to the server failed: the server's certificate is not trusted.");
+    case ConnectionProblem::SecureConnectionFailed:
+        //: In place of the network library's English words: the TLS handshake failed.
+        return Failure::tr("The connection to the server failed: no secure connection could be made.");
+    case ConnectionProblem::ConnectionBroken:
+        //: In place of the network library's English words: the connection was reset, or sending or receiving
+        //: failed midway.
+        return Failure::tr("The connection to the server failed: the connection was broken off.");
+    case ConnectionProblem::NothingReceived:
+        //: In place of the network library's English words: the server closed the connection without a byte of
+        //: answer.
+        return Failure::tr("The connection to the server failed: the server sent no answer.");
+    case ConnectionProblem::Other:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<std::int64_t> wholeDays(const QString& text)
@@ -133,6 +169,11 @@ QString sentenceOf(const QuillaneError& error)
 {
     if (error.kind() == ErrorKind::Verbatim)
         return QString::fromStdString(error.message());
+    // The network library describes a failure in English: another language says the common ones its own way.
+    if (const auto* transport = dynamic_cast<const TransportError*>(&error); transport && translationInstalled()) {
+        if (const QString sentence = connectionSentence(transport->problem()); !sentence.isEmpty())
+            return sentence;
+    }
     // The client's wordings are in the context its own file marks them with.
     const QString wording = QCoreApplication::translate("Failure", wordingOf(error.kind()));
     return QString::fromStdString(filledIn(wording.toStdString(), error.arguments()));

@@ -43,6 +43,11 @@ void install(int which, std::unique_ptr<QTranslator> translator)
 
 } // namespace
 
+bool translationInstalled()
+{
+    return installed(0) != nullptr;
+}
+
 bool terminalTakesUtf8()
 {
 #if __has_include(<langinfo.h>)

@@ -1,6 +1,7 @@
 // quillane-share FILE...: the Quillane window with the files already pending, as if dropped on it; what a
 // file manager's "Send with Quillane" starts.
 #include "frontend/sendrules.h"
+#include "frontend/terminaltext.h"
 #include "frontend/translations.h"
 #include "settings/brand.h"
 #include "share/share.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -21,8 +23,9 @@ constexpr const char* programName = "quillane-share";
 
 using quillane::frontend::Command;
 
-//: quillane-share --help, printed as it stands: keep the lines within about 110 columns (a Chinese or
-//: Japanese character takes two), the options in their column and the final line break.
+//: quillane-share --help. Its first line stands alone; the command joins the lines of each paragraph and breaks
+//: them again for the terminal: keep the lines within about 110 columns (a Chinese or Japanese character takes
+//: two), the options in their column, the blank lines and the final line break.
 const char* const help = QT_TRANSLATE_NOOP("Command", R"(Usage: quillane-share [FILE]...
 Opens the Quillane window with the files ready to send, as if they had been dropped on it. Check the key,
 the recipients, the password and the expiry, then press the button as usual.
@@ -36,6 +39,16 @@ Options:
   --files0-from=FILE  Take the files named in FILE too, each name ended by a NUL byte (- for standard input)
   --                  Take every argument after it as a file
 )");
+
+// The help laid out for the terminal it is shown on (80 columns in a file or a pipe), its synopsis a line of its
+// own.
+QString helpForTheTerminal()
+{
+    const QString written = Command::tr(help);
+    const qsizetype synopsisEnd = written.indexOf(u'\n') + 1;
+    return written.left(synopsisEnd) +
+           quillane::frontend::laidOutHelp(written.mid(synopsisEnd), quillane::frontend::terminalWidth(STDOUT_FILENO));
+}
 
 // An option as typed, with control characters shown as '?', so that it cannot act on the terminal.
 QByteArray printable(const char* argument)
@@ -99,7 +112,7 @@ int main(int argc, char** argv)
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
             say(
-                stdout, [] { return Command::tr(help); }, argv);
+                stdout, [] { return helpForTheTerminal(); }, argv);
             return 0;
         } else if (argument == "--files0-from" || argument.startsWith("--files0-from=")) {
             const char* from = argument == "--files0-from" ? (i + 1 < argc ? argv[++i] : nullptr)

@@ -88,6 +88,18 @@ QString pendingList(const QStringList& paths)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Sentences one after another, as the language writes them: Japanese and Chinese put nothing between them.
+QString oneAfterAnother(const QStringList& sentences)
+{
+    QString text;
+    for (const QString& sentence : sentences) {
+        //: Two sentences one after the other on the status line: %1 those before, %2 the next. Japanese and
+        //: Chinese put nothing between them (%1%2); languages that space their sentences keep the space.
+        text = text.isEmpty() ? sentence : Window::tr("%1 %2", "sentences").arg(text, sentence);
+    }
+    return text;
+}
+
 QString firstName(const QStringList& paths)
 {
     return shownName(paths.value(0));
@@ -215,7 +227,7 @@ void MainWindowController::takeFiles(const FileSelection& selection)
     if (!selection.paths.isEmpty())
         setPending(selection.paths);
     if (!selection.leftOut.isEmpty()) {
-        m_leftOutLine = selection.leftOut.join(QLatin1Char(' '));
+        m_leftOutLine = oneAfterAnother(selection.leftOut);
         Look::setTextColour(m_ui.statusLabel, Look::grey());
         m_ui.statusLabel->setText(m_leftOutLine);
     }

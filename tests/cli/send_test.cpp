@@ -2,6 +2,7 @@
 #include "sendprocess.h"
 #include "settings/store.h"
 #include "support/devserverfixture.h"
+#include "support/helplayout.h"
 #include "support/loopbackserver.h"
 #include "support/scriptedservice.h"
 #include "support/tempdir.h"
@@ -15,12 +16,12 @@
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>
-#include <link.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <link.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -1128,6 +1129,19 @@ TEST_P(CommandLanguageTest, HelpAndMessagesAreInTheLanguage)
     EXPECT_EQ(days.err, row.daysError + "\n");
 }
 
+// --help in a pipe fits 80 columns, and its lines break where the footer, as the language writes it, can break:
+// never inside a word, nor inside a Japanese term such as サーバーアドレス.
+TEST_P(CommandLanguageTest, HelpFitsEightyColumnsAndBreaksNoWord)
+{
+    const CommandLanguageRow& row = GetParam();
+    const SendResult help = runSend({"--help"}, inEnvironment({row.locale}));
+    ASSERT_EQ(help.code, 0) << help.err;
+    const bool english = row.description == "Sends files securely and prints the secure link.";
+    const std::string footer = writtenText(english ? "" : row.name, "The link goes to standard output");
+    const std::string faults = layoutFaults(help.out, footer, 80);
+    EXPECT_TRUE(faults.empty()) << faults << help.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, CommandLanguageTest,
     ::testing::Values(
@@ -1190,6 +1204,60 @@ INSTANTIATE_TEST_SUITE_P(
                            "quillane-send: --days 需要整數的天數，而不是「x」。"}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
+// A mistyped command line, as CLI11 finds it, is told in the user's language, and CLI11's English only inside a
+// sentence of the language where the command cannot tell what CLI11 meant. English keeps CLI11's own words.
+TEST_F(SendCommandTest, UsageMistakesAreToldInTheLanguage)
+{
+    const std::string file = files.write("a.txt", "alpha");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string english; // the start of standard error, after the program's name
+        std::string german;
+    } cases[] = {
+        {"unknown option",
+         {"--frobnicate", file},
+         "The following argument was not expected: --frobnicate\n",
+         "unbekannte Option \u201E--frobnicate\u201C\n"},
+        {"unknown options",
+         {"--a", "-x", file},
+         "The following arguments were not expected: ",
+         "unbekannte Optionen: --a -x\n"},
+        {"no file", {"--frobnicate"}, "FILE is required\n", "keine Datei angegeben\n"},
+        {"no value", {file, "-d"}, "--days: 1 required TEXT missing\n", "Option \u201E-d\u201C braucht einen Wert\n"},
+        // CLI11 2.1 writes "At Most", later ones "At most".
+        {"given twice",
+         {"--days", "1", "-d", "2", file},
+         "--days: At ",
+         "Option \u201E--days\u201C darf nur einmal angegeben werden\n"},
+        // In whatever words CLI11's version has for it ("Could not convert: --json = x").
+        {"what only CLI11 can tell", {"--json=x", file}, "", "falscher Aufruf: "},
+    };
+    const auto error = [](const std::vector<std::string>& arguments, const std::string& locale) {
+        const SendResult result = runSend(arguments, inEnvironment({locale}));
+        EXPECT_EQ(result.code, 2) << result.err;
+        EXPECT_EQ(result.out, "");
+        return result.err;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string english = error(c.arguments, "LC_ALL=C.UTF-8");
+        EXPECT_TRUE(english.starts_with("quillane-send: " + c.english)) << english;
+        const std::string german = error(c.arguments, "LC_ALL=de_DE.UTF-8");
+        EXPECT_TRUE(german.starts_with("quillane-send: " + c.german)) << german;
+        EXPECT_TRUE(german.ends_with("\n\u201Equillane-send --help\u201C zeigt die Optionen.\n")) << german;
+        for (const char* locale :
+             {"LC_ALL=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8", "LC_ALL=it_IT.UTF-8", "LC_ALL=pt_BR.UTF-8",
+              "LC_ALL=nl_NL.UTF-8", "LC_ALL=pl_PL.UTF-8", "LC_ALL=ja_JP.UTF-8", "LC_ALL=zh_CN.UTF-8",
+              "LC_ALL=cs_CZ.UTF-8", "LC_ALL=tr_TR.UTF-8", "LC_ALL=ko_KR.UTF-8", "LC_ALL=zh_TW.UTF-8"}) {
+            const std::string said = linesOf(error(c.arguments, locale)).at(0);
+            EXPECT_NE(said, linesOf(english).at(0)) << locale;
+            for (const char* word : {"expected", "required", "missing", "received"})
+                EXPECT_EQ(said.find(word), std::string::npos) << locale << ": " << said;
+        }
+    }
+}
+
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the
 // user's language: the sentence is made from the error's arguments, not from its English read back.
 TEST_F(SendCommandTest, AFileThatFailsToReadIsNamedWholeInTheLanguage)
@@ -1218,6 +1286,34 @@ TEST_F(SendCommandTest, AFileThatFailsToReadIsNamedWholeInTheLanguage)
             runSend({"-q", "-s", refusing.baseUrl(), link.string()}, inEnvironment({withKey(rowKey), c.locale}));
         EXPECT_EQ(result.code, 3) << result.err;
         EXPECT_TRUE(result.err.starts_with(c.start)) << result.err;
+    }
+}
+
+// A server that nothing answers at is said in the user's language, not in the network library's English, which
+// English keeps as it came.
+TEST_F(SendCommandTest, AServerThatCannotBeReachedIsSaidInTheLanguage)
+{
+    const RefusingPort refusing;
+    const std::string file = files.write("a.txt", "alpha");
+    const struct {
+        std::string locale;
+        std::string err; // the whole of standard error; for English, its start
+    } cases[] = {
+        {"LC_ALL=de_DE.UTF-8",
+         "quillane-send: Die Verbindung zum Server ist fehlgeschlagen: Der Server ist nicht erreichbar.\n"},
+        {"LC_ALL=zh_CN.UTF-8", "quillane-send: 连接服务器失败：无法访问服务器。\n"},
+        {"LC_ALL=C.UTF-8", "quillane-send: The connection to the server failed: Failed to connect to 127.0.0.1 port " +
+                               std::to_string(refusing.port()) + " after "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const SendResult result =
+            runSend({"-q", "-s", refusing.baseUrl(), file}, inEnvironment({withKey(rowKey), c.locale}));
+        EXPECT_EQ(result.code, 1) << result.err;
+        if (c.locale == "LC_ALL=C.UTF-8")
+            EXPECT_TRUE(result.err.starts_with(c.err)) << result.err;
+        else
+            EXPECT_EQ(result.err, c.err);
     }
 }
 

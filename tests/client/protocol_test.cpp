@@ -244,13 +244,19 @@ TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
         dropped.dropWithoutAnswer = true;
         return dropped;
     };
+    // A server that answers a TLS handshake in plain text.
+    LoopbackServer plain;
+    plain.setGreeting("HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n");
+    const std::string plainInTls = "https://127.0.0.1:" + std::to_string(plain.port());
     const struct {
         const char* name;
         std::string server;
         const char* detail;
+        ConnectionProblem problem; // what a front end says in the user's language
     } cases[] = {
-        {"connection refused", refused, "Failed to connect to 127.0.0.1 port"},
-        {"connection dropped", server.baseUrl(), "Empty reply from server"},
+        {"connection refused", refused, "Failed to connect to 127.0.0.1 port", ConnectionProblem::CannotConnect},
+        {"connection dropped", server.baseUrl(), "Empty reply from server", ConnectionProblem::NothingReceived},
+        {"no TLS handshake", plainInTls, "SSL", ConnectionProblem::SecureConnectionFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +272,7 @@ TEST_F(ClientTest, TransportFailuresSayWhatHappenedAndNeverShowTheKey)
             EXPECT_NE(error.arguments()[0].find(c.detail), std::string::npos) << message;
             EXPECT_NE(message.find(c.detail), std::string::npos) << message;
             EXPECT_EQ(message.find(apiKey), std::string::npos) << message;
+            EXPECT_EQ(error.problem(), c.problem) << message;
         }
     }
 }
@@ -314,6 +321,7 @@ TEST(Tls, CertificatesAreVerified)
         ADD_FAILURE() << "a self-signed certificate was accepted";
     } catch (const TransportError& error) {
         EXPECT_NE(std::string(error.what()).find("certificate"), std::string::npos) << error.what();
+        EXPECT_EQ(error.problem(), ConnectionProblem::CertificateNotTrusted) << error.what();
     }
     EXPECT_EQ(tls.answered(), 0);
 }

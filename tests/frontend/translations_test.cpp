@@ -5,6 +5,7 @@
 #include "frontend/translations.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QStringList>
 #include <clocale>
 #include <cstdlib>
@@ -138,6 +139,42 @@ TEST_F(Translations, AReportIsSaidFromItsPhaseAndFileNotItsWords)
         EXPECT_EQ(reportInLanguage(c.report).toStdString(), c.english) << c.report.text;
         installTranslations(Shown::InWindow, QLocale(QStringLiteral("de_DE")));
         EXPECT_EQ(reportInLanguage(c.report).toStdString(), c.german) << c.report.text;
+    }
+}
+
+// The network library describes a failure in English: in another language each common outcome has a sentence of
+// its own, and the rest keep the library's words in the language's frame. English keeps its words for all.
+TEST_F(Translations, AConnectionFailureIsSaidInTheLanguageAndEnglishKeepsTheLibrarysWords)
+{
+    const char* const words = "Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server";
+    const ConnectionProblem common[] = {
+        ConnectionProblem::HostNotFound,
+        ConnectionProblem::CannotConnect,
+        ConnectionProblem::TimedOut,
+        ConnectionProblem::CertificateNotTrusted,
+        ConnectionProblem::SecureConnectionFailed,
+        ConnectionProblem::ConnectionBroken,
+        ConnectionProblem::NothingReceived,
+    };
+    for (const QString& name : QString::fromLatin1(QUILLANE_LANGUAGES).split(QLatin1Char(','))) {
+        const std::string language = name.toStdString();
+        ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(name)), name);
+        QSet<QString> said;
+        for (const ConnectionProblem problem : common) {
+            const QString sentence = sentenceOf(TransportError(problem, words));
+            EXPECT_FALSE(sentence.contains(QLatin1String("Couldn't"))) << language << ": " << sentence.toStdString();
+            EXPECT_FALSE(sentence.startsWith(QLatin1String("The connection"))) << language << ": untranslated";
+            EXPECT_FALSE(said.contains(sentence)) << language << ": said of two problems: " << sentence.toStdString();
+            said.insert(sentence);
+        }
+        const QString other = sentenceOf(TransportError(ConnectionProblem::Other, "Weird server reply"));
+        EXPECT_TRUE(other.endsWith(QLatin1String("Weird server reply"))) << language << ": " << other.toStdString();
+        EXPECT_FALSE(other.startsWith(QLatin1String("The connection"))) << language;
+    }
+    installTranslations(Shown::InWindow, QLocale::c());
+    for (const ConnectionProblem problem : common) {
+        const TransportError error(problem, words);
+        EXPECT_EQ(sentenceOf(error).toStdString(), "The connection to the server failed: " + std::string(words));
     }
 }
 

@@ -15,9 +15,9 @@ int main(int argc, char** argv)
         privateHome.emplace();
         const QByteArray home = privateHome->path().toLocal8Bit();
         qputenv("QUILLANE_TEST_HOME", home);
-        qputenv("XDG_CONFIG_HOME", home + "/config");
-        qputenv("XDG_DATA_HOME", home + "/data");
-        qputenv("XDG_CACHE_HOME", home + "/cache");
+        qputenv("XDG_CONFIG_HOME", QByteArray(home + "/config"));
+        qputenv("XDG_DATA_HOME", QByteArray(home + "/data"));
+        qputenv("XDG_CACHE_HOME", QByteArray(home + "/cache"));
     }
 
     QCoreApplication app(argc, argv);

@@ -1,8 +1,10 @@
 // quillane-share: its arguments become the window's pending files as a drop's do, what was left out is
 // on the status line, and the real program sends the files it was given.
+#include "frontend/translations.h"
 #include "processes/childprocess.h"
 #include "settings/brand.h"
 #include "share/share.h"
+#include "support/helplayout.h"
 #include "ui/appdelegate.h"
 #include "ui/elidedlabel.h"
 #include "ui/fileselection.h"
@@ -173,6 +175,32 @@ TEST_F(ShareCases, TheLeftOutLineGoesWithTheNextFilesDropped)
     EXPECT_EQ(window.statusLabel()->text().toStdString(), "");
 }
 
+// The sentences for what was left out follow one another as the language writes them: Japanese and Chinese put
+// nothing between them, the others a space.
+TEST_F(ShareCases, TheLeftOutSentencesFollowOneAnotherAsTheLanguageWritesThem)
+{
+    const struct {
+        const char* locale;
+        QString between;
+    } cases[] = {
+        {"C", QStringLiteral(" ")},   {"de_DE", QStringLiteral(" ")}, {"ja_JP", QString()},
+        {"zh_CN", QString()},         {"zh_TW", QString()},           {"ko_KR", QStringLiteral(" ")}};
+    const QStringList arguments = {folder() + QStringLiteral("/gone.pdf"), folder() + QStringLiteral("/Photos")};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        frontend::installTranslations(frontend::Shown::InWindow, QLocale(QString::fromLatin1(c.locale)));
+        const QStringList sentences =
+            selectFiles({share::urlOf(arguments[0]), share::urlOf(arguments[1])}, UnreadableFiles::LeftOut).leftOut;
+        ASSERT_EQ(sentences.size(), 2);
+        AppDelegate delegate;
+        share::openWindow(delegate, arguments);
+        ASSERT_NE(delegate.controller(), nullptr);
+        EXPECT_EQ(delegate.controller()->statusLabel()->text().toStdString(),
+                  QString(sentences[0] + c.between + sentences[1]).toStdString());
+    }
+    frontend::installTranslations(frontend::Shown::InWindow, QLocale::c());
+}
+
 // What a selection keeps and leaves out, in one line, made by whichever user ran it.
 std::string describe(const FileSelection& selection)
 {
@@ -245,14 +273,17 @@ struct Finished {
     std::string err;
 };
 
-// Without a display: what ends before the window must not need one.
-Finished runWithoutDisplay(const QStringList& arguments)
+// Without a display: what ends before the window must not need one. In the locale given, else the tests' own.
+Finished runWithoutDisplay(const QStringList& arguments, const QString& locale = {})
 {
     std::vector<std::string> argv{QUILLANE_SHARE_PROGRAM};
     for (const QString& argument : arguments)
         argv.push_back(argument.toStdString());
+    std::vector<std::string> given;
+    if (!locale.isEmpty())
+        given.push_back("LC_ALL=" + locale.toStdString());
     const ChildResult run =
-        runChild(argv, {.environment = environmentWith({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})},
+        runChild(argv, {.environment = environmentWith(given, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})},
                  std::chrono::seconds(30));
     return {run.exitCode, run.out, run.err};
 }
@@ -292,6 +323,27 @@ QString sendFromTheWindow(AppProcess& app, const DevServer& server)
 
 // What a file manager passes for a selection, sent to the real devserver: the files come back byte for
 // byte, in the order given, and the window is the app's own.
+// --help in a pipe fits 80 columns in every language, and its lines break where its text, as the language writes
+// it, can break: never inside a word, nor inside a Japanese term.
+TEST_F(ShareProgram, HelpFitsEightyColumnsAndBreaksNoWord)
+{
+    const struct {
+        const char* language;
+        const char* locale;
+    } cases[] = {{"", "C.UTF-8"},       {"de", "de_DE.UTF-8"},    {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"},
+                 {"it", "it_IT.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"nl", "nl_NL.UTF-8"}, {"pl", "pl_PL.UTF-8"},
+                 {"ja", "ja_JP.UTF-8"}, {"zh_CN", "zh_CN.UTF-8"}, {"cs", "cs_CZ.UTF-8"}, {"tr", "tr_TR.UTF-8"},
+                 {"ko", "ko_KR.UTF-8"}, {"zh_TW", "zh_TW.UTF-8"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Finished help = runWithoutDisplay({QStringLiteral("--help")}, QString::fromLatin1(c.locale));
+        ASSERT_EQ(help.exitCode, 0) << help.err;
+        const std::string faults =
+            layoutFaults(help.out, writtenText(c.language, "Usage: quillane-share [FILE]..."), 80);
+        EXPECT_TRUE(faults.empty()) << faults << help.out;
+    }
+}
+
 TEST_F(ShareProgram, SendsTheFilesItWasGiven)
 {
     DevServer server;

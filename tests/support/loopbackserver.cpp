@@ -243,6 +243,12 @@ void LoopbackServer::setHandler(Handler handler)
     m_handler = std::move(handler);
 }
 
+void LoopbackServer::setGreeting(std::string bytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_greeting = std::move(bytes);
+}
+
 std::string LoopbackServer::baseUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);
@@ -282,6 +288,13 @@ void LoopbackServer::acceptLoop()
 
 void LoopbackServer::serve(int fd, int connection)
 {
+    std::string greeting;
+    {
+        std::lock_guard lock(m_mutex);
+        greeting = m_greeting;
+    }
+    if (!greeting.empty())
+        sendAll(fd, greeting);
     Reader reader(fd, m_stopping);
     for (;;) {
         auto request = readRequest(reader);

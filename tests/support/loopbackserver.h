@@ -55,6 +55,9 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     void setHandler(Handler handler);
+    // Written on each connection as soon as it is accepted, before any request is read: what a server that
+    // speaks first says, in place of a TLS handshake, say.
+    void setGreeting(std::string bytes);
     int port() const { return m_port; }
     std::string baseUrl() const;
     std::vector<RecordedRequest> requests() const;
@@ -72,6 +75,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_stopped;
     Handler m_handler;
+    std::string m_greeting;
     std::vector<RecordedRequest> m_requests;
     std::vector<int> m_openFds;
     std::vector<std::thread> m_threads;

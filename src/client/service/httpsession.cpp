@@ -6,6 +6,7 @@
 #include "client/service/httpmodule.h"
 
 #include <csignal>
+#include <curl/curl.h> // for its result codes only: every libcurl call is in the module
 #include <exception>
 
 namespace quillane {
@@ -41,6 +42,30 @@ struct Callbacks {
         }
     }
 };
+
+// What libcurl's result code says of a failed request, for the outcomes a user meets most.
+ConnectionProblem problemOf(int code)
+{
+    switch (static_cast<CURLcode>(code)) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return ConnectionProblem::HostNotFound;
+    case CURLE_COULDNT_CONNECT:
+        return ConnectionProblem::CannotConnect;
+    case CURLE_OPERATION_TIMEDOUT:
+        return ConnectionProblem::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return ConnectionProblem::CertificateNotTrusted;
+    case CURLE_SSL_CONNECT_ERROR:
+        return ConnectionProblem::SecureConnectionFailed;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return ConnectionProblem::ConnectionBroken;
+    case CURLE_GOT_NOTHING:
+        return ConnectionProblem::NothingReceived;
+    default:
+        return ConnectionProblem::Other;
+    }
+}
 
 } // namespace
 
@@ -135,7 +160,7 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     case QUILLANE_HTTP_FAILED:
         break;
     }
-    throw TransportError(ErrorKind::ConnectionFailed, {outcome.detail});
+    throw TransportError(problemOf(outcome.code), outcome.detail);
 }
 
 } // namespace quillane

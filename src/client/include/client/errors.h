@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quillane {
@@ -84,10 +85,33 @@ private:
     std::shared_ptr<const std::vector<std::string>> m_arguments;
 };
 
+// What a failed connection came to, as far as the network library's result tells: the common outcomes, which a
+// front end can say in the user's language, and Other for the rest, said only in the library's own words.
+enum class ConnectionProblem {
+    Other,
+    HostNotFound,
+    CannotConnect,
+    TimedOut,
+    CertificateNotTrusted,
+    SecureConnectionFailed, // the TLS handshake
+    ConnectionBroken,       // reset, or an error sending or receiving
+    NothingReceived,
+};
+
 // The network failed before a complete HTTP answer arrived: no connection, time-out, TLS failure.
 class TransportError : public QuillaneError {
 public:
     using QuillaneError::QuillaneError;
+    // ConnectionFailed, in the network library's own words (English), and what they came to.
+    TransportError(ConnectionProblem problem, std::string libraryWords)
+        : QuillaneError(ErrorKind::ConnectionFailed, {std::move(libraryWords)}), m_problem(problem)
+    {
+    }
+
+    ConnectionProblem problem() const { return m_problem; }
+
+private:
+    ConnectionProblem m_problem = ConnectionProblem::Other;
 };
 
 // A local file could not be opened or read, was not a regular file, or changed while it was being sent

@@ -35,6 +35,11 @@ enum class Shown { InWindow, OnTerminal };
 // the application object exists.
 QString installTranslations(Shown shown, const QLocale& locale = QLocale::system());
 
+// True while a translation is installed: the texts are said in a language other than the English they are
+// written in. Where none is, a library's own words (CLI11's, libcurl's), which are English, are shown as they
+// came: they say more than a sentence of ours would, the host and port it tried, say.
+bool translationInstalled();
+
 // True where text written to the terminal reaches it as it is, in UTF-8: where the character set of the locale
 // that the environment names (LC_ALL, LC_CTYPE, LANG) is UTF-8. Any thread, before or after the application
 // object exists.

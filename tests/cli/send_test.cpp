@@ -1166,7 +1166,11 @@ INSTANTIATE_TEST_SUITE_P(
                            "quillane-send: --days には日数を整数で指定してください（「x」は指定できません）。"},
         CommandLanguageRow{"zh_CN", "LC_ALL=zh_CN.UTF-8", "安全地发送文件并输出安全链接。",
                            "用法: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  不显示进度",
-                           "quillane-send: --days 需要整数天数，而不是“x”。"}),
+                           "quillane-send: --days 需要整数天数，而不是“x”。"},
+        CommandLanguageRow{"ru", "LC_ALL=ru_RU.UTF-8", "Безопасно отправляет файлы и выводит защищённую ссылку.",
+                           "Использование: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Не показывать ход выполнения",
+                           "quillane-send: --days принимает целое число дней, а не «x»."}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the

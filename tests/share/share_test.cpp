@@ -636,6 +636,18 @@ INSTANTIATE_TEST_SUITE_P(
             "请使用 https:// 服务器地址：API 密钥绝不会以未加密的方式发送。",
         },
         LanguageRow{
+            "ru",
+            {"LC_ALL=ru_RU.UTF-8"},
+            "Quillane — безопасная отправка",
+            "Ключ API Quillane",
+            "Срок (дней)",
+            "Загрузить и получить защищённую ссылку",
+            "2 файла готовы — Quarterly report.pdf, …",
+            "1 файл готов — notes #2.txt",
+            "«Photos» — папка: отправьте файлы из неё или её архив.",
+            "Нужен адрес сервера https://: ключ API никогда не передаётся без шифрования.",
+        },
+        LanguageRow{
             "LANGUAGE_before_LANG",
             {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"},
             "Quillane — envio seguro",

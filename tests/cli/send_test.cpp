@@ -1170,7 +1170,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLanguageRow{"ru", "LC_ALL=ru_RU.UTF-8", "Безопасно отправляет файлы и выводит защищённую ссылку.",
                            "Использование: quillane-send [OPTIONS] FILE...",
                            "  -q,--quiet                  Не показывать ход выполнения",
-                           "quillane-send: --days принимает целое число дней, а не «x»."}),
+                           "quillane-send: --days принимает целое число дней, а не «x»."},
+        CommandLanguageRow{"uk", "LC_ALL=uk_UA.UTF-8", "Безпечно надсилає файли й виводить захищене посилання.",
+                           "Використання: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Не показувати поступ",
+                           "quillane-send: --days приймає цілу кількість днів, а не «x»."}),
     [](const ::testing::TestParamInfo<CommandLanguageRow>& row) { return std::string(row.param.name); });
 
 // A file the client fails to read, whose name holds words of the sentence's own wording, is named whole in the

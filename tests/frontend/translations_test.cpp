@@ -38,7 +38,7 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
     } cases[] = {
         {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
         {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
-        {"ru_RU", "ru"},
+        {"ru_RU", "ru"}, {"uk_UA", "uk"},
         {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},
     };
     for (const auto& c : cases)
@@ -80,6 +80,9 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"ru_RU", 5, "5 файлов готовы — a.pdf, …"},
         {"ru_RU", 21, "21 файл готов — a.pdf, …"},
         {"ru_RU", 112, "112 файлов готовы — a.pdf, …"},
+        {"uk_UA", 3, "3 файли готові — a.pdf, …"},
+        {"uk_UA", 11, "11 файлів готові — a.pdf, …"},
+        {"uk_UA", 31, "31 файл готовий — a.pdf, …"},
         {"C", 3, "3 files ready — a.pdf, …"},
     };
     for (const auto& c : cases) {
@@ -92,7 +95,7 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
 // another context, or left untranslated, would stay English.
 TEST_F(Translations, EveryClientSentenceIsTranslated)
 {
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN", "ru"}) {
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN", "ru", "uk"}) {
         ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
                   QString::fromLatin1(language));
         for (const ErrorKind kind : errorKinds) {

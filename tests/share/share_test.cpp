@@ -648,6 +648,18 @@ INSTANTIATE_TEST_SUITE_P(
             "Нужен адрес сервера https://: ключ API никогда не передаётся без шифрования.",
         },
         LanguageRow{
+            "uk",
+            {"LC_ALL=uk_UA.UTF-8"},
+            "Quillane — безпечне надсилання",
+            "Ключ API Quillane",
+            "Строк (днів)",
+            "Вивантажити й отримати захищене посилання",
+            "2 файли готові — Quarterly report.pdf, …",
+            "1 файл готовий — notes #2.txt",
+            "«Photos» — тека: надішліть файли з неї або її архів.",
+            "Потрібна адреса https://: ключ API ніколи не надсилається без шифрування.",
+        },
+        LanguageRow{
             "LANGUAGE_before_LANG",
             {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"},
             "Quillane — envio seguro",

@@ -28,6 +28,7 @@ TRANSLATIONS = {
     "pl": ('Wyślij przez Quillane', 'Wyślij zaznaczone pliki bezpiecznie i uzyskaj link do udostępnienia'),
     "pt_BR": ('Enviar com Quillane', 'Envie os arquivos selecionados com segurança e obtenha um link para compartilhar'),
     "zh_CN": ('使用 Quillane 发送', '安全发送所选文件并获取分享链接'),
+    "ar": ('أرسل عبر Quillane', 'أرسل الملفات المحددة بأمان واحصل على وصلة لمشاركتها'),
     "ru": ('Отправить через Quillane', 'Безопасная отправка выбранных файлов и получение ссылки для общего доступа'),
     "uk": ('Надіслати через Quillane', 'Безпечне надсилання вибраних файлів і отримання посилання для поширення'),
 }

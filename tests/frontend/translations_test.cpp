@@ -38,7 +38,7 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
     } cases[] = {
         {"de_DE", "de"},    {"de_AT", "de"}, {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"},
         {"zh_CN", "zh_CN"}, {"ja_JP", "ja"}, {"nl_BE", "nl"}, {"pl_PL", "pl"},    {"en_US", ""},
-        {"ar_EG", "ar"}, {"ar_MA", "ar"}, {"ru_RU", "ru"}, {"uk_UA", "uk"},
+        {"ar_EG", "ar"},    {"ar_MA", "ar"}, {"he_IL", "he"}, {"ru_RU", "ru"},    {"uk_UA", "uk"},
         {"en_GB", ""},      {"C", ""},       {"sv_SE", ""},   {"zh_TW", ""},
     };
     for (const auto& c : cases)
@@ -81,6 +81,7 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"ar_EG", 11, "11 ملفًا جاهزًا — a.pdf، …"},
         {"ar_EG", 100, "100 ملف جاهز — a.pdf، …"},
         {"ar_EG", 103, "103 ملفات جاهزة — a.pdf، …"},
+        {"he_IL", 2, "2 קבצים מוכנים — a.pdf, …"},
         {"ru_RU", 2, "2 файла готовы — a.pdf, …"},
         {"ru_RU", 5, "5 файлов готовы — a.pdf, …"},
         {"ru_RU", 21, "21 файл готов — a.pdf, …"},
@@ -100,7 +101,7 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
 // another context, or left untranslated, would stay English.
 TEST_F(Translations, EveryClientSentenceIsTranslated)
 {
-    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN", "ar", "ru", "uk"}) {
+    for (const char* language : {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "ja", "zh_CN", "ar", "he", "ru", "uk"}) {
         ASSERT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(language))),
                   QString::fromLatin1(language));
         for (const ErrorKind kind : errorKinds) {

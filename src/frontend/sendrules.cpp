@@ -111,7 +111,10 @@ QString sentenceOf(const QuillaneError& error)
         return QString::fromStdString(error.message());
     // The client's wordings are in the context its own file marks them with.
     const QString wording = QCoreApplication::translate("Failure", wordingOf(error.kind()));
-    return QString::fromStdString(filledIn(wording.toStdString(), error.arguments()));
+    std::vector<std::string> arguments;
+    for (const std::string& argument : error.arguments())
+        arguments.push_back(isolated(QString::fromStdString(argument)).toStdString());
+    return QString::fromStdString(filledIn(wording.toStdString(), arguments));
 }
 
 QString sentenceOfCurrentError()
@@ -133,10 +136,10 @@ QString reportInLanguage(const QString& text)
     const QLatin1String reading("Reading "), uploading("Uploading "), creating("Creating secure link");
     if (text.startsWith(reading))
         //: The window's status line while a file is read and hashed; %1 is its name, which a long line cuts.
-        return Progress::tr("Reading %1").arg(text.mid(reading.size()));
+        return Progress::tr("Reading %1").arg(isolated(text.mid(reading.size())));
     if (text.startsWith(uploading))
         //: The window's status line while a file's chunks go up; %1 is its name.
-        return Progress::tr("Uploading %1").arg(text.mid(uploading.size()));
+        return Progress::tr("Uploading %1").arg(isolated(text.mid(uploading.size())));
     if (text == creating)
         return Progress::tr("Creating secure link");
     return text;

@@ -124,6 +124,34 @@ TEST_F(Translations, EveryClientSentenceIsTranslated)
     EXPECT_EQ(sentenceOf(error).toStdString(), error.message()) << "English is the client's own sentence";
 }
 
+// A name whose digits lead ("2027 budget.csv") would read "budget.csv 2027" inside a bare right-to-left sentence:
+// a window in Arabic or Hebrew isolates it. A terminal shows the marks as "?", and a left-to-right window's
+// texts stay as they are written.
+TEST_F(Translations, ANameInARightToLeftWindowsSentenceIsIsolated)
+{
+    const QString name = QStringLiteral("2027 budget.csv");
+    const QString isolatedName = QChar(0x2068) + name + QChar(0x2069);
+    const struct {
+        Shown shown;
+        const char* language;
+        bool isolates;
+    } cases[] = {
+        {Shown::InWindow, "ar", true},    {Shown::InWindow, "he", true},  {Shown::OnTerminal, "ar", false},
+        {Shown::OnTerminal, "he", false}, {Shown::InWindow, "ru", false}, {Shown::InWindow, "en_US", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.shown == Shown::InWindow ? " in a window" : " on a terminal"));
+        installTranslations(c.shown, QLocale(QString::fromLatin1(c.language)));
+        const QString expected = c.isolates ? isolatedName : name;
+        const QString opened = sentenceOf(FileError(ErrorKind::CannotOpen, {name.toStdString(), "Permission denied"}));
+        EXPECT_TRUE(opened.contains(expected)) << opened.toStdString();
+        EXPECT_EQ(opened.contains(QChar(0x2068)), c.isolates) << opened.toStdString();
+        const QString reading = reportInLanguage(QStringLiteral("Reading ") + name);
+        EXPECT_TRUE(reading.contains(expected)) << reading.toStdString();
+        EXPECT_EQ(isolated(name), expected);
+    }
+}
+
 // What the terminal takes is what the environment's locale says, whatever the process's own LC_CTYPE has become
 // meanwhile: Qt 6.8's QCoreApplication switches that to UTF-8 (C.UTF-8, de_DE.UTF-8) on its own. Each case in a
 // fresh process, since the answer is looked up once.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSysInfo>
@@ -508,6 +509,9 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
     EXPECT_EQ(text("dropLabel"), row.twoFiles);
     EXPECT_EQ(text("statusLabel"), row.folderLeftOut);
     EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << "with two files";
+    // Mirrored exactly where the language's captions are written right to left.
+    EXPECT_EQ(app.command(QStringLiteral("direction")).toStdString(),
+              QString::fromStdString(row.keyCaption).isRightToLeft() ? "right-to-left" : "left-to-right");
 
     ASSERT_EQ(app.command(QStringLiteral("drop ") + second), QStringLiteral("dropped"));
     EXPECT_EQ(text("dropLabel"), row.oneFile);
@@ -635,6 +639,31 @@ INSTANTIATE_TEST_SUITE_P(
             "“Photos”是文件夹：请发送其中的文件，或将其打包后发送。",
             "请使用 https:// 服务器地址：API 密钥绝不会以未加密的方式发送。",
         },
+        // Right to left: each name stands in an isolate of its own, so that it reads in its own order.
+        LanguageRow{
+            "ar",
+            {"LC_ALL=ar_EG.UTF-8"},
+            "Quillane — إرسال آمن",
+            "مفتاح API الخاص بـQuillane",
+            "الصلاحية (أيام)",
+            "ارفع واحصل على وصلة آمنة",
+            "2 ملفان جاهزان — \u2068Quarterly report.pdf\u2069، …",
+            "ملف واحد جاهز — \u2068notes #2.txt\u2069",
+            "”\u2068Photos\u2069“ مجلد: أرسل الملفات التي فيه، أو أرشيفًا له.",
+            "استخدم عنوان HTTPS للخادوم: لا يُرسَل مفتاح API دون تشفير أبدًا.",
+        },
+        LanguageRow{
+            "he",
+            {"LC_ALL=he_IL.UTF-8"},
+            "Quillane — שליחה מאובטחת",
+            "מפתח ה־API של Quillane",
+            "תפוגה (ימים)",
+            "העלאה וקבלת קישור מאובטח",
+            "2 קבצים מוכנים — \u2068Quarterly report.pdf\u2069, …",
+            "קובץ אחד מוכן — \u2068notes #2.txt\u2069",
+            "„\u2068Photos\u2069” היא תיקייה: יש לשלוח את הקבצים שבה, או ארכיון שלה.",
+            "יש להשתמש בכתובת HTTPS לשרת: מפתח ה־API לעולם אינו נשלח ללא הצפנה.",
+        },
         LanguageRow{
             "ru",
             {"LC_ALL=ru_RU.UTF-8"},
@@ -672,6 +701,26 @@ INSTANTIATE_TEST_SUITE_P(
             "Use um endereço https:// para o servidor: a chave de API nunca é enviada sem criptografia.",
         }),
     [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
+
+// Mirrored by its own language: Qt's translations would say so too, but a system may lack them (they are only
+// recommended). The program runs from a copy beside a qt.conf that puts them in an empty folder.
+TEST(RightToLeftWindow, IsMirroredWithoutQtsOwnTranslations)
+{
+    const TempDir dir;
+    const std::filesystem::path program = dir.path() / "quillane-share";
+    std::filesystem::copy_file(QUILLANE_SHARE_PROGRAM, program);
+    std::filesystem::create_directory(dir.path() / "none");
+    std::ofstream(dir.path() / "qt.conf")
+        << "[Paths]\nPlugins=" << QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()
+        << "\nTranslations=" << (dir.path() / "none").string() << "\n";
+
+    AppProcess app(QString::fromStdString(program.string()), {}, {QStringLiteral("LC_ALL=he_IL.UTF-8")});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().readAllStandardError().toStdString();
+    EXPECT_EQ(app.command(QStringLiteral("text sendButton")).toStdString(), "העלאה וקבלת קישור מאובטח");
+    EXPECT_EQ(app.command(QStringLiteral("direction")).toStdString(), "right-to-left");
+    ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
+    EXPECT_TRUE(app.process().waitForFinished(30000));
+}
 
 } // namespace
 } // namespace quillane

@@ -10,6 +10,7 @@
 //                 title the window system shows for mainWindow
 //   grab PATH     saves a picture of the window to PATH (PNG)
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
+//   direction     answers "right-to-left" where the main window is mirrored, else "left-to-right"
 //   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
 //                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
 //   close         closes the window as its title bar's close button does
@@ -220,6 +221,8 @@ private:
             answer(window->grab().save(QString::fromUtf8(line.mid(5)), "PNG") ? "grabbed" : "error grab failed");
         } else if (line == "cut") {
             answer(cutTexts(window));
+        } else if (line == "direction") {
+            answer(window->isRightToLeft() ? "right-to-left" : "left-to-right");
         } else if (line == "desktopentry") {
             answer(QGuiApplication::desktopFileName().toUtf8());
         } else if (line.startsWith("environment ")) {

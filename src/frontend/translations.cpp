@@ -27,6 +27,7 @@ std::unique_ptr<QTranslator>& installed(int which)
 }
 
 // Set with the translations; read by any thread that words a sentence.
+std::atomic<bool> rightToLeft = false;
 std::atomic<bool> namesIsolated = false;
 
 void uninstall()
@@ -70,6 +71,7 @@ bool terminalTakesUtf8()
 QString installTranslations(Shown shown, const QLocale& locale)
 {
     uninstall();
+    rightToLeft = false;
     namesIsolated = false;
     if (shown == Shown::OnTerminal && !terminalTakesUtf8())
         return {};
@@ -85,8 +87,9 @@ QString installTranslations(Shown shown, const QLocale& locale)
             continue;
         const QString loaded = QFileInfo(ours->filePath()).completeBaseName().mid(prefix.size() + 1);
         install(0, std::move(ours));
+        rightToLeft = QLocale(loaded).textDirection() == Qt::RightToLeft;
         if (shown == Shown::InWindow) {
-            namesIsolated = QLocale(loaded).textDirection() == Qt::RightToLeft;
+            namesIsolated = rightToLeft.load();
             // Qt's own, for the same language only: the chooser's and the buttons' words follow the window's.
             auto qt = std::make_unique<QTranslator>();
             if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -96,6 +99,11 @@ QString installTranslations(Shown shown, const QLocale& locale)
         return loaded;
     }
     return {};
+}
+
+bool writtenRightToLeft()
+{
+    return rightToLeft;
 }
 
 QString isolated(const QString& text)

@@ -35,6 +35,9 @@ enum class Shown { InWindow, OnTerminal };
 // the application object exists.
 QString installTranslations(Shown shown, const QLocale& locale = QLocale::system());
 
+// Whether the language installed last is written right to left (Arabic, Hebrew).
+bool writtenRightToLeft();
+
 // Outside text set inside a sentence (a file's name, the system's reason), in an isolate of its own (U+2068 to
 // U+2069) where a window's language is written right to left, so that its digits and Latin letters keep their
 // order: "2027 budget.csv" reads "budget.csv 2027" in a bare Arabic or Hebrew sentence. As it is elsewhere: a

@@ -1060,6 +1060,46 @@ TEST_F(SendCommandTest, ATerminalWithoutCursorControlsGetsPlainLines)
     EXPECT_EQ(send.err(), "Reading 1/1 a.txt\r\nUploading 1/1 a.txt\r\nCreating secure link\r\n");
 }
 
+// A terminal that does not reorder text shows Arabic and Hebrew backwards: in those languages the redrawn line is
+// English, left to right. Plain lines, for a file, a pipe or TERM=dumb, and the messages keep the language.
+TEST_F(SendCommandTest, InARightToLeftLanguageTheRedrawnLineIsLeftToRight)
+{
+    RunningDevServer server;
+    const std::regex english("\r\x1b\\[K(Reading|Uploading) 1/1 a\\.txt \\[|\r\x1b\\[KCreating secure link \\[");
+    const struct {
+        std::string locale;
+        bool redrawn;      // else TERM=dumb: a plain line a phase
+        std::string first; // the line's start, as a regular expression, or the plain lines
+    } cases[] = {
+        {"LC_ALL=ar_EG.UTF-8", true, ""},
+        {"LC_ALL=he_IL.UTF-8", true, ""},
+        {"LC_ALL=ar_EG.UTF-8", false, "قراءة 1/1 a.txt\r\nرفع 1/1 a.txt\r\nجارٍ إنشاء وصلة آمنة\r\n"},
+        {"LC_ALL=he_IL.UTF-8", false, "קריאה 1/1 a.txt\r\nהעלאה 1/1 a.txt\r\nיצירת קישור מאובטח\r\n"},
+        // Written left to right, a language keeps its words on the line.
+        {"LC_ALL=ru_RU.UTF-8", true,
+         "\r\x1b\\[K(Чтение|Загрузка) 1/1 a\\.txt \\[|\r\x1b\\[KСоздание защищённой ссылки \\["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale + (c.redrawn ? " redrawn" : " in plain lines"));
+        std::vector<std::string> environment{withKey("k1"), c.locale};
+        if (!c.redrawn)
+            environment.push_back("TERM=dumb");
+        SendRun run = inEnvironment(environment);
+        run.terminal = true;
+        SendProcess send({"-s", server.url(), files.write("a.txt", "alpha")}, run);
+        ASSERT_EQ(send.wait(), 0) << send.err();
+        if (!c.redrawn) {
+            EXPECT_EQ(send.err(), c.first);
+        } else if (c.first.empty()) {
+            EXPECT_TRUE(std::regex_search(send.err(), english)) << send.err();
+            // Not one letter of the right-to-left scripts (Hebrew U+0590 to U+05FF, Arabic U+0600 to U+06FF).
+            EXPECT_EQ(send.err().find_first_of("\xD6\xD7\xD8\xD9\xDA\xDB"), std::string::npos) << send.err();
+        } else {
+            EXPECT_TRUE(std::regex_search(send.err(), std::regex(c.first))) << send.err();
+        }
+    }
+}
+
 TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
 {
     RunningDevServer server({"--key", "qk_right"});

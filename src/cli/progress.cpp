@@ -16,7 +16,19 @@ constexpr auto redrawInterval = std::chrono::milliseconds(100);
 constexpr auto rateWindow = std::chrono::seconds(5);
 constexpr int barWidth = 20;
 
-using frontend::Progress;
+// The line's words: the user's language's, or the English ones they are translated from.
+class Words {
+public:
+    explicit Words(LineWords words) : m_english(words == LineWords::English) {}
+    // source: a text marked in the Progress context.
+    QString operator()(const char* source) const
+    {
+        return m_english ? QString::fromUtf8(source) : QCoreApplication::translate("Progress", source);
+    }
+
+private:
+    bool m_english;
+};
 
 // The code point that starts at text[i] (a byte of invalid UTF-8 as itself), and how many bytes it takes.
 std::pair<char32_t, std::size_t> codePointAt(const std::string& text, std::size_t i)
@@ -68,16 +80,16 @@ std::string utf8(const QString& text)
 }
 
 // The line's words, in the user's language.
-QString percentWords(int percent)
+QString percentWords(int percent, const Words& words)
 {
     // Three columns wide, so the line does not jump as the number grows.
-    return Progress::tr("%1%").arg(percent, 3);
+    return words(QT_TRANSLATE_NOOP("Progress", "%1%")).arg(percent, 3);
 }
 
-QString sizeWords(std::int64_t bytes)
+QString sizeWords(std::int64_t bytes, const Words& words)
 {
     if (bytes < 1024)
-        return Progress::tr("%1 B").arg(bytes);
+        return words(QT_TRANSLATE_NOOP("Progress", "%1 B")).arg(bytes);
     static const char* const units[] = {
         QT_TRANSLATE_NOOP("Progress", "%1 KiB"), QT_TRANSLATE_NOOP("Progress", "%1 MiB"),
         QT_TRANSLATE_NOOP("Progress", "%1 GiB"), QT_TRANSLATE_NOOP("Progress", "%1 TiB"),
@@ -92,43 +104,45 @@ QString sizeWords(std::int64_t bytes)
     // In the locale's own digits and decimal separator ("10,0" in German), as the C library writes them.
     char number[32];
     std::snprintf(number, sizeof number, "%.1f", value);
-    return Progress::tr(units[unit]).arg(QString::fromLocal8Bit(number));
+    return words(units[unit]).arg(QString::fromLocal8Bit(number));
 }
 
 // "Reading 2/5", "Uploading 2/5": the phase and the file's place among the files.
-QString phaseWords(const ProgressState& state)
+QString phaseWords(const ProgressState& state, const Words& words)
 {
     const QString place = QString::number(state.fileNumber), count = QString::number(state.fileCount);
     //: Heads the progress line while a file is read and hashed: its place among the files, "2/5".
-    return state.phase == ProgressState::Phase::Reading ? Progress::tr("Reading %1/%2").arg(place, count)
-                                                        : Progress::tr("Uploading %1/%2").arg(place, count);
+    return state.phase == ProgressState::Phase::Reading
+               ? words(QT_TRANSLATE_NOOP("Progress", "Reading %1/%2")).arg(place, count)
+               : words(QT_TRANSLATE_NOOP("Progress", "Uploading %1/%2")).arg(place, count);
 }
 
-QString creatingWords()
+QString creatingWords(const Words& words)
 {
-    return Progress::tr("Creating secure link");
+    return words(QT_TRANSLATE_NOOP("Progress", "Creating secure link"));
 }
 
-QString amountWords(bool hashing, const std::string& done, const std::string& total)
+QString amountWords(bool hashing, const std::string& done, const std::string& total, const Words& words)
 {
     const QString first = QString::fromStdString(done), second = QString::fromStdString(total);
     //: How much of the file read so far has had its chunks hashed: two sizes, such as 3.0 MiB and 10.0 MiB.
-    return hashing ? Progress::tr("hashed %1 of %2").arg(first, second) : Progress::tr("%1 of %2").arg(first, second);
+    return hashing ? words(QT_TRANSLATE_NOOP("Progress", "hashed %1 of %2")).arg(first, second)
+                   : words(QT_TRANSLATE_NOOP("Progress", "%1 of %2")).arg(first, second);
 }
 
-QString paceWords(const std::string& rate, const std::string& left)
+QString paceWords(const std::string& rate, const std::string& left, const Words& words)
 {
     //: The upload rate: %1 is a size, such as 1.2 MiB.
-    return Progress::tr("%1/s").arg(QString::fromStdString(rate)) + QStringLiteral("  ") +
+    return words(QT_TRANSLATE_NOOP("Progress", "%1/s")).arg(QString::fromStdString(rate)) + QStringLiteral("  ") +
            //: The time left, such as 1:23 or 1:02:03.
-           Progress::tr("%1 left").arg(QString::fromStdString(left));
+           words(QT_TRANSLATE_NOOP("Progress", "%1 left")).arg(QString::fromStdString(left));
 }
 
-std::string percentOf(std::int64_t done, std::int64_t total)
+std::string percentOf(std::int64_t done, std::int64_t total, const Words& words)
 {
     double percent = total > 0 ? static_cast<double>(done) * 100.0 / static_cast<double>(total) : 0.0;
     percent = std::clamp(percent, 0.0, 100.0);
-    return utf8(percentWords(static_cast<int>(percent)));
+    return utf8(percentWords(static_cast<int>(percent), words));
 }
 
 std::string bar(std::int64_t done, std::int64_t total, int width)
@@ -146,9 +160,9 @@ std::string bar(std::int64_t done, std::int64_t total, int width)
 
 } // namespace
 
-std::string humanBytes(std::int64_t bytes)
+std::string humanBytes(std::int64_t bytes, LineWords words)
 {
-    return utf8(sizeWords(bytes));
+    return utf8(sizeWords(bytes, Words(words)));
 }
 
 std::string humanDuration(std::chrono::seconds duration)
@@ -197,29 +211,32 @@ std::string printable(const std::string& text)
     return shown;
 }
 
-std::string progressLine(const ProgressState& state, int width)
+std::string progressLine(const ProgressState& state, int width, LineWords lineWords)
 {
     using Phase = ProgressState::Phase;
+    const Words words(lineWords);
+    const auto bytesOf = [lineWords](std::int64_t bytes) { return humanBytes(bytes, lineWords); };
     std::string head;
     std::string tail;
     if (state.phase == Phase::CreatingLink) {
-        head = utf8(creatingWords());
-        tail = " " + bar(state.total, state.total, barWidth) + " " + percentOf(state.total, state.total) + "  " +
-               humanBytes(state.total);
+        head = utf8(creatingWords(words));
+        tail = " " + bar(state.total, state.total, barWidth) + " " + percentOf(state.total, state.total, words) + "  " +
+               bytesOf(state.total);
         return fitted(head + tail, static_cast<std::size_t>(std::max(width - 1, 0)));
     }
-    head = utf8(phaseWords(state)) + " ";
+    head = utf8(phaseWords(state, words)) + " ";
     // While a file is hashed the whole send does not move: the percent is that of the file's hashing.
     const bool hashing = state.phase == Phase::Reading;
-    const std::string percent = hashing ? percentOf(state.hashed, state.fileSize) : percentOf(state.done, state.total);
-    const std::string bytes = utf8(hashing ? amountWords(true, humanBytes(state.hashed), humanBytes(state.fileSize))
-                                           : amountWords(false, humanBytes(state.done), humanBytes(state.total)));
+    const std::string percent =
+        hashing ? percentOf(state.hashed, state.fileSize, words) : percentOf(state.done, state.total, words);
+    const std::string bytes = utf8(hashing ? amountWords(true, bytesOf(state.hashed), bytesOf(state.fileSize), words)
+                                           : amountWords(false, bytesOf(state.done), bytesOf(state.total), words));
     std::string pace;
     if (!hashing && state.rate && *state.rate > 0) {
         const auto left = static_cast<long long>(
             static_cast<double>(std::max<std::int64_t>(0, state.total - state.done)) / *state.rate);
-        pace = "  " + utf8(paceWords(humanBytes(static_cast<std::int64_t>(*state.rate)),
-                                     humanDuration(std::chrono::seconds(left))));
+        pace = "  " + utf8(paceWords(bytesOf(static_cast<std::int64_t>(*state.rate)),
+                                     humanDuration(std::chrono::seconds(left)), words));
     }
     // The last column stays free: writing into it makes some terminals wrap the line. What gives way
     // when the line is too long, in turn: the file name, the bar, the byte counts; then the line's end.
@@ -267,7 +284,10 @@ std::string inLocaleCharset(const std::string& text)
 }
 
 ProgressDisplay::ProgressDisplay(Mode mode, std::FILE* out, std::vector<std::int64_t> fileSizes)
-    : m_mode(mode), m_out(out), m_fileSizes(std::move(fileSizes))
+    : m_mode(mode), m_out(out),
+      m_lineWords(mode == Mode::Terminal && frontend::writtenRightToLeft() ? LineWords::English
+                                                                           : LineWords::Translated),
+      m_fileSizes(std::move(fileSizes))
 {
     m_state.fileCount = static_cast<int>(m_fileSizes.size());
     if (m_mode == Mode::Terminal)
@@ -328,10 +348,11 @@ void ProgressDisplay::changed(bool newPhase)
 {
     if (m_mode == Mode::Lines && newPhase) {
         std::string line;
+        const Words words(LineWords::Translated);
         if (m_state.phase == ProgressState::Phase::CreatingLink)
-            line = utf8(creatingWords());
+            line = utf8(creatingWords(words));
         else
-            line = utf8(phaseWords(m_state)) + " " + printable(m_state.name);
+            line = utf8(phaseWords(m_state, words)) + " " + printable(m_state.name);
         std::fprintf(m_out, "%s\n", inLocaleCharset(line).c_str());
         std::fflush(m_out);
     } else if (m_mode == Mode::Terminal) {
@@ -378,7 +399,7 @@ void ProgressDisplay::redrawLoop()
 
 void ProgressDisplay::draw(const ProgressState& state)
 {
-    const std::string line = inLocaleCharset(progressLine(state, width()));
+    const std::string line = inLocaleCharset(progressLine(state, width(), m_lineWords));
     std::fprintf(m_out, "\r\033[K%s", line.c_str());
     std::fflush(m_out);
     m_drawn = true;

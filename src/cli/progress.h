@@ -16,8 +16,13 @@
 
 namespace quillane::cli {
 
+// The words of the line: the user's language's, or the English they are translated from. A terminal that does not
+// reorder text shows Arabic and Hebrew backwards, and one that does would move the bar, the name and the counts
+// about as their directions say: in a right-to-left language the redrawn line is written left to right, in English.
+enum class LineWords { Translated, English };
+
 // "512 B", "10.0 MiB", "1.2 GiB".
-std::string humanBytes(std::int64_t bytes);
+std::string humanBytes(std::int64_t bytes, LineWords words = LineWords::Translated);
 // "0:07", "12:34", "1:02:03".
 std::string humanDuration(std::chrono::seconds duration);
 // The text with every control character (a file name may hold a line break or an escape), C0, DEL or
@@ -45,7 +50,7 @@ struct ProgressState {
 
 // One line that fits width columns (a wide East Asian character takes two): phase, name and place, bar,
 // percent of the whole send, bytes, and while uploading the rate and the time left.
-std::string progressLine(const ProgressState& state, int width);
+std::string progressLine(const ProgressState& state, int width, LineWords words = LineWords::Translated);
 
 // Whether the transfer request goes out once this report returns. From then on the transfer may exist
 // whatever the command does: a stop waits for its link.
@@ -78,6 +83,7 @@ private:
 
     const Mode m_mode;
     std::FILE* const m_out;
+    const LineWords m_lineWords; // of the redrawn line; the plain lines are in the user's language
     std::mutex m_mutex;
     std::condition_variable m_wake;
     const std::vector<std::int64_t> m_fileSizes;

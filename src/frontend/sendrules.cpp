@@ -176,7 +176,10 @@ QString sentenceOf(const QuillaneError& error)
     }
     // The client's wordings are in the context its own file marks them with.
     const QString wording = QCoreApplication::translate("Failure", wordingOf(error.kind()));
-    return QString::fromStdString(filledIn(wording.toStdString(), error.arguments()));
+    std::vector<std::string> arguments;
+    for (const std::string& argument : error.arguments())
+        arguments.push_back(isolated(QString::fromStdString(argument)).toStdString());
+    return QString::fromStdString(filledIn(wording.toStdString(), arguments));
 }
 
 QString sentenceOfCurrentError()
@@ -199,10 +202,10 @@ QString reportInLanguage(const QuillaneClient::Report& report)
     switch (report.phase) {
     case Phase::Reading:
         //: The window's status line while a file is read and hashed; %1 is its name, which a long line cuts.
-        return Progress::tr("Reading %1").arg(name);
+        return Progress::tr("Reading %1").arg(isolated(name));
     case Phase::Uploading:
         //: The window's status line while a file's chunks go up; %1 is its name.
-        return Progress::tr("Uploading %1").arg(name);
+        return Progress::tr("Uploading %1").arg(isolated(name));
     case Phase::CreatingLink:
         return Progress::tr("Creating secure link");
     }

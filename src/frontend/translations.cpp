@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <atomic>
 #include <clocale>
 #include <memory>
 #include <string_view>
@@ -24,6 +25,10 @@ std::unique_ptr<QTranslator>& installed(int which)
     static std::unique_ptr<QTranslator> translators[2];
     return translators[which];
 }
+
+// Set with the translations; read by any thread that words a sentence.
+std::atomic<bool> rightToLeft = false;
+std::atomic<bool> namesIsolated = false;
 
 void uninstall()
 {
@@ -71,6 +76,8 @@ bool terminalTakesUtf8()
 QString installTranslations(Shown shown, const QLocale& locale)
 {
     uninstall();
+    rightToLeft = false;
+    namesIsolated = false;
     if (shown == Shown::OnTerminal && !terminalTakesUtf8())
         return {};
     // LANGUAGE is not read under the C locale, as with every program that uses the C library's translations.
@@ -85,7 +92,9 @@ QString installTranslations(Shown shown, const QLocale& locale)
             continue;
         const QString loaded = QFileInfo(ours->filePath()).completeBaseName().mid(prefix.size() + 1);
         install(0, std::move(ours));
+        rightToLeft = QLocale(loaded).textDirection() == Qt::RightToLeft;
         if (shown == Shown::InWindow) {
+            namesIsolated = rightToLeft.load();
             // Qt's own, for the same language only: the chooser's and the buttons' words follow the window's.
             auto qt = std::make_unique<QTranslator>();
             if (qt->load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -95,6 +104,16 @@ QString installTranslations(Shown shown, const QLocale& locale)
         return loaded;
     }
     return {};
+}
+
+bool writtenRightToLeft()
+{
+    return rightToLeft;
+}
+
+QString isolated(const QString& text)
+{
+    return namesIsolated ? QChar(0x2068) + text + QChar(0x2069) : text;
 }
 
 } // namespace quillane::frontend

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
 #include <optional>
 #include <thread>
@@ -47,8 +48,10 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     // installed) is the largest part of the start: another thread reads it while the keychain is asked.
     const std::jthread fonts([] { (void)QFontDatabase::families(); });
     nameApplication();
-    // Before the window is built, so that it is built in the user's language.
-    frontend::installTranslations(frontend::Shown::InWindow);
+    // Before the window is built, so that it is built in the user's language, and mirrored where that is written
+    // right to left: Qt's own translations would say so too, but they are only recommended.
+    const QString language = frontend::installTranslations(frontend::Shown::InWindow);
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
 
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, [&] {

@@ -15,6 +15,7 @@ namespace quillane {
 namespace {
 
 using frontend::Failure;
+using frontend::isolated;
 using frontend::Window;
 
 // The last part of a path, as the user knows the item; the whole path for the root.
@@ -60,7 +61,8 @@ FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
         const QString path = localPath(url);
         if (path.isEmpty()) {
             //: %1 is the address as given, such as an https:// or smb:// one.
-            selection.leftOut.append(Window::tr("“%1” is not a file on this computer.").arg(url.toDisplayString()));
+            selection.leftOut.append(
+                Window::tr("“%1” is not a file on this computer.").arg(isolated(url.toDisplayString())));
             continue;
         }
         // Follows a link at the end of the path: a broken link is not found, a link to a folder is a folder.
@@ -69,16 +71,17 @@ FileSelection selectFiles(const QList<QUrl>& urls, UnreadableFiles unreadable)
         const std::filesystem::file_status status = std::filesystem::status(native.toStdString(), error);
         const QString name = shownName(path);
         if (status.type() == std::filesystem::file_type::not_found)
-            selection.leftOut.append(Window::tr("“%1” was not found.").arg(name));
+            selection.leftOut.append(Window::tr("“%1” was not found.").arg(isolated(name)));
         else if (error)
-            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
+            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(isolated(name)));
         else if (status.type() == std::filesystem::file_type::directory)
             selection.leftOut.append(
-                Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(name));
+                Window::tr("“%1” is a folder: send the files in it, or an archive of it.").arg(isolated(name)));
         else if (unreadable == UnreadableFiles::LeftOut && status.type() != std::filesystem::file_type::regular)
-            selection.leftOut.append(Failure::tr("“%1” is not a regular file.").arg(name)); // a FIFO, a device
+            selection.leftOut.append(
+                Failure::tr("“%1” is not a regular file.").arg(isolated(name))); // a FIFO, a device
         else if (unreadable == UnreadableFiles::LeftOut && ::access(native.constData(), R_OK) != 0)
-            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(name));
+            selection.leftOut.append(Window::tr("“%1” cannot be read.").arg(isolated(name)));
         else
             selection.paths.append(path);
     }

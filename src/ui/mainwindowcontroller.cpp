@@ -102,7 +102,7 @@ QString oneAfterAnother(const QStringList& sentences)
 
 QString firstName(const QStringList& paths)
 {
-    return shownName(paths.value(0));
+    return frontend::isolated(shownName(paths.value(0)));
 }
 
 // What the drop zone says of the files waiting: "1 file ready — report.pdf", "3 files ready — a.pdf, …".

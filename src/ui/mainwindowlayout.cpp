@@ -57,6 +57,10 @@ QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, 
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
+    // At the window's leading edge: a label aligns plain text by the text's own direction, which would leave
+    // a Latin text ("Quillane") at the far side of its mirrored frame in a right-to-left window.
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                        (parent->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft));
     place(label, x, y, width, height);
     return label;
 }

@@ -1067,6 +1067,46 @@ TEST_F(SendCommandTest, ATerminalWithoutCursorControlsGetsPlainLines)
     EXPECT_EQ(send.err(), "Reading 1/1 a.txt\r\nUploading 1/1 a.txt\r\nCreating secure link\r\n");
 }
 
+// A terminal that does not reorder text shows Arabic and Hebrew backwards: in those languages the redrawn line is
+// English, left to right. Plain lines, for a file, a pipe or TERM=dumb, and the messages keep the language.
+TEST_F(SendCommandTest, InARightToLeftLanguageTheRedrawnLineIsLeftToRight)
+{
+    RunningDevServer server;
+    const std::regex english("\r\x1b\\[K(Reading|Uploading) 1/1 a\\.txt \\[|\r\x1b\\[KCreating secure link \\[");
+    const struct {
+        std::string locale;
+        bool redrawn;      // else TERM=dumb: a plain line a phase
+        std::string first; // the line's start, as a regular expression, or the plain lines
+    } cases[] = {
+        {"LC_ALL=ar_EG.UTF-8", true, ""},
+        {"LC_ALL=he_IL.UTF-8", true, ""},
+        {"LC_ALL=ar_EG.UTF-8", false, "قراءة 1/1 a.txt\r\nرفع 1/1 a.txt\r\nجارٍ إنشاء وصلة آمنة\r\n"},
+        {"LC_ALL=he_IL.UTF-8", false, "קריאה 1/1 a.txt\r\nהעלאה 1/1 a.txt\r\nיצירת קישור מאובטח\r\n"},
+        // Written left to right, a language keeps its words on the line.
+        {"LC_ALL=ru_RU.UTF-8", true,
+         "\r\x1b\\[K(Чтение|Загрузка) 1/1 a\\.txt \\[|\r\x1b\\[KСоздание защищённой ссылки \\["},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale + (c.redrawn ? " redrawn" : " in plain lines"));
+        std::vector<std::string> environment{withKey("k1"), c.locale};
+        if (!c.redrawn)
+            environment.push_back("TERM=dumb");
+        SendRun run = inEnvironment(environment);
+        run.terminal = true;
+        SendProcess send({"-s", server.url(), files.write("a.txt", "alpha")}, run);
+        ASSERT_EQ(send.wait(), 0) << send.err();
+        if (!c.redrawn) {
+            EXPECT_EQ(send.err(), c.first);
+        } else if (c.first.empty()) {
+            EXPECT_TRUE(std::regex_search(send.err(), english)) << send.err();
+            // Not one letter of the right-to-left scripts (Hebrew U+0590 to U+05FF, Arabic U+0600 to U+06FF).
+            EXPECT_EQ(send.err().find_first_of("\xD6\xD7\xD8\xD9\xDA\xDB"), std::string::npos) << send.err();
+        } else {
+            EXPECT_TRUE(std::regex_search(send.err(), std::regex(c.first))) << send.err();
+        }
+    }
+}
+
 TEST_F(SendCommandTest, InALocaleThatIsNotUtf8MessagesAreAscii)
 {
     RunningDevServer server({"--key", "qk_right"});
@@ -1187,6 +1227,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLanguageRow{"zh_CN", "LC_ALL=zh_CN.UTF-8", "安全地发送文件并输出安全链接。",
                            "用法: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  不显示进度",
                            "quillane-send: --days 需要整数天数，而不是“x”。"},
+        CommandLanguageRow{"ar", "LC_ALL=ar_EG.UTF-8", "يرسل الملفات بأمان ويطبع الوصلة الآمنة.",
+                           "الاستخدام: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  لا تعرض التقدم",
+                           "quillane-send: يقبل الخيار --days عددًا صحيحًا من الأيام، لا ”x“."},
+        CommandLanguageRow{"he", "LC_ALL=he_IL.UTF-8", "שולח קבצים באופן מאובטח ומדפיס את הקישור המאובטח.",
+                           "שימוש: quillane-send [OPTIONS] FILE...", "  -q,--quiet                  לא להציג התקדמות",
+                           "quillane-send: האפשרות --days מקבלת מספר שלם של ימים, לא „x”."},
+        CommandLanguageRow{"ru", "LC_ALL=ru_RU.UTF-8", "Безопасно отправляет файлы и выводит защищённую ссылку.",
+                           "Использование: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Не показывать ход выполнения",
+                           "quillane-send: --days принимает целое число дней, а не «x»."},
+        CommandLanguageRow{"uk", "LC_ALL=uk_UA.UTF-8", "Безпечно надсилає файли й виводить захищене посилання.",
+                           "Використання: quillane-send [OPTIONS] FILE...",
+                           "  -q,--quiet                  Не показувати поступ",
+                           "quillane-send: --days приймає цілу кількість днів, а не «x»."},
         CommandLanguageRow{"cs", "LC_ALL=cs_CZ.UTF-8", "Bezpečně odešle soubory a vypíše zabezpečený odkaz.",
                            "Použití: quillane-send [OPTIONS] FILE...",
                            "  -q,--quiet                  Nezobrazuje průběh",
@@ -1249,7 +1303,8 @@ TEST_F(SendCommandTest, UsageMistakesAreToldInTheLanguage)
         for (const char* locale :
              {"LC_ALL=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8", "LC_ALL=it_IT.UTF-8", "LC_ALL=pt_BR.UTF-8",
               "LC_ALL=nl_NL.UTF-8", "LC_ALL=pl_PL.UTF-8", "LC_ALL=ja_JP.UTF-8", "LC_ALL=zh_CN.UTF-8",
-              "LC_ALL=cs_CZ.UTF-8", "LC_ALL=tr_TR.UTF-8", "LC_ALL=ko_KR.UTF-8", "LC_ALL=zh_TW.UTF-8"}) {
+              "LC_ALL=cs_CZ.UTF-8", "LC_ALL=tr_TR.UTF-8", "LC_ALL=ko_KR.UTF-8", "LC_ALL=zh_TW.UTF-8",
+              "LC_ALL=ar_EG.UTF-8", "LC_ALL=he_IL.UTF-8", "LC_ALL=ru_RU.UTF-8", "LC_ALL=uk_UA.UTF-8"}) {
             const std::string said = linesOf(error(c.arguments, locale)).at(0);
             EXPECT_NE(said, linesOf(english).at(0)) << locale;
             for (const char* word : {"expected", "required", "missing", "received"})

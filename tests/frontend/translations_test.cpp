@@ -41,6 +41,7 @@ TEST_F(Translations, ALocaleInstallsItsLanguageAndEnglishOrCNone)
         {"de_DE", "de"}, {"de_AT", "de"},    {"fr_CA", "fr"}, {"pt_BR", "pt_BR"}, {"pt", "pt_BR"}, {"zh_CN", "zh_CN"},
         {"ja_JP", "ja"}, {"nl_BE", "nl"},    {"pl_PL", "pl"}, {"en_US", ""},      {"en_GB", ""},   {"C", ""},
         {"sv_SE", ""},   {"zh_TW", "zh_TW"}, {"cs_CZ", "cs"}, {"tr_TR", "tr"},    {"ko_KR", "ko"},
+        {"ar_EG", "ar"},   {"ar_MA", "ar"},     {"he_IL", "he"}, {"ru_RU", "ru"},    {"uk_UA", "uk"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTranslations(Shown::InWindow, QLocale(QString::fromLatin1(c.locale))),
@@ -77,6 +78,19 @@ TEST_F(Translations, PluralsAreTheLanguagesOwn)
         {"fr_FR", 2, "2 fichiers prêts – a.pdf, …"},
         {"de_DE", 3, "3 Dateien bereit – a.pdf, …"},
         {"ja_JP", 3, "3 個のファイルの準備完了：a.pdf ほか"},
+        {"ar_EG", 2, "2 ملفان جاهزان — a.pdf، …"},
+        {"ar_EG", 3, "3 ملفات جاهزة — a.pdf، …"},
+        {"ar_EG", 11, "11 ملفًا جاهزًا — a.pdf، …"},
+        {"ar_EG", 100, "100 ملف جاهز — a.pdf، …"},
+        {"ar_EG", 103, "103 ملفات جاهزة — a.pdf، …"},
+        {"he_IL", 2, "2 קבצים מוכנים — a.pdf, …"},
+        {"ru_RU", 2, "2 файла готовы — a.pdf, …"},
+        {"ru_RU", 5, "5 файлов готовы — a.pdf, …"},
+        {"ru_RU", 21, "21 файл готов — a.pdf, …"},
+        {"ru_RU", 112, "112 файлов готовы — a.pdf, …"},
+        {"uk_UA", 3, "3 файли готові — a.pdf, …"},
+        {"uk_UA", 11, "11 файлів готові — a.pdf, …"},
+        {"uk_UA", 31, "31 файл готовий — a.pdf, …"},
         {"cs_CZ", 3, "3 soubory připraveny – a.pdf, …"},
         {"cs_CZ", 5, "5 souborů připraveno – a.pdf, …"},
         {"cs_CZ", 22, "22 souborů připraveno – a.pdf, …"},
@@ -168,13 +182,42 @@ TEST_F(Translations, AConnectionFailureIsSaidInTheLanguageAndEnglishKeepsTheLibr
             said.insert(sentence);
         }
         const QString other = sentenceOf(TransportError(ConnectionProblem::Other, "Weird server reply"));
-        EXPECT_TRUE(other.endsWith(QLatin1String("Weird server reply"))) << language << ": " << other.toStdString();
+        EXPECT_TRUE(other.endsWith(isolated(QStringLiteral("Weird server reply")))) << language << ": " << other.toStdString();
         EXPECT_FALSE(other.startsWith(QLatin1String("The connection"))) << language;
     }
     installTranslations(Shown::InWindow, QLocale::c());
     for (const ConnectionProblem problem : common) {
         const TransportError error(problem, words);
         EXPECT_EQ(sentenceOf(error).toStdString(), "The connection to the server failed: " + std::string(words));
+    }
+}
+
+// A name whose digits lead ("2027 budget.csv") would read "budget.csv 2027" inside a bare right-to-left sentence:
+// a window in Arabic or Hebrew isolates it. A terminal shows the marks as "?", and a left-to-right window's
+// texts stay as they are written.
+TEST_F(Translations, ANameInARightToLeftWindowsSentenceIsIsolated)
+{
+    const QString name = QStringLiteral("2027 budget.csv");
+    const QString isolatedName = QChar(0x2068) + name + QChar(0x2069);
+    const struct {
+        Shown shown;
+        const char* language;
+        bool isolates;
+    } cases[] = {
+        {Shown::InWindow, "ar", true},    {Shown::InWindow, "he", true},  {Shown::OnTerminal, "ar", false},
+        {Shown::OnTerminal, "he", false}, {Shown::InWindow, "ru", false}, {Shown::InWindow, "en_US", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.shown == Shown::InWindow ? " in a window" : " on a terminal"));
+        installTranslations(c.shown, QLocale(QString::fromLatin1(c.language)));
+        const QString expected = c.isolates ? isolatedName : name;
+        const QString opened = sentenceOf(FileError(ErrorKind::CannotOpen, {name.toStdString(), "Permission denied"}));
+        EXPECT_TRUE(opened.contains(expected)) << opened.toStdString();
+        EXPECT_EQ(opened.contains(QChar(0x2068)), c.isolates) << opened.toStdString();
+        const QString reading = reportInLanguage(
+            {0, 1, QuillaneClient::Phase::Reading, 0, name.toStdString(), "Reading " + name.toStdString()});
+        EXPECT_TRUE(reading.contains(expected)) << reading.toStdString();
+        EXPECT_EQ(isolated(name), expected);
     }
 }
 

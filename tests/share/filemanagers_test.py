@@ -193,6 +193,8 @@ class NautilusExtension(Fixture):
             ("de", "Mit Quillane senden"),
             ("pt_BR", "Enviar com Quillane"),
             ("sv:ja", "Quillane \u3067\u9001\u4FE1"),
+            ("ar_EG", "\u0623\u0631\u0633\u0644 \u0639\u0628\u0631 Quillane"),
+            ("uk", "\u041D\u0430\u0434\u0456\u0441\u043B\u0430\u0442\u0438 \u0447\u0435\u0440\u0435\u0437 Quillane"),
             ("en_GB:de", LABEL),
             ("", LABEL),
         ]

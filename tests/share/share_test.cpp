@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLibraryInfo>
 #include <QSysInfo>
 #include <QTranslator>
 #include <QUrl>
@@ -333,7 +334,8 @@ TEST_F(ShareProgram, HelpFitsEightyColumnsAndBreaksNoWord)
     } cases[] = {{"", "C.UTF-8"},       {"de", "de_DE.UTF-8"},    {"fr", "fr_FR.UTF-8"}, {"es", "es_ES.UTF-8"},
                  {"it", "it_IT.UTF-8"}, {"pt_BR", "pt_BR.UTF-8"}, {"nl", "nl_NL.UTF-8"}, {"pl", "pl_PL.UTF-8"},
                  {"ja", "ja_JP.UTF-8"}, {"zh_CN", "zh_CN.UTF-8"}, {"cs", "cs_CZ.UTF-8"}, {"tr", "tr_TR.UTF-8"},
-                 {"ko", "ko_KR.UTF-8"}, {"zh_TW", "zh_TW.UTF-8"}};
+                 {"ko", "ko_KR.UTF-8"}, {"zh_TW", "zh_TW.UTF-8"}, {"ar", "ar_EG.UTF-8"}, {"he", "he_IL.UTF-8"},
+                 {"ru", "ru_RU.UTF-8"}, {"uk", "uk_UA.UTF-8"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         const Finished help = runWithoutDisplay({QStringLiteral("--help")}, QString::fromLatin1(c.locale));
@@ -552,6 +554,13 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
         return app.command(QStringLiteral("text ") + QLatin1String(name)).toStdString();
     };
     const auto window = [&](const char* source, int count = -1) { return words("Window", source, count); };
+    // A right-to-left window sets each name in an isolate of its own, so its digits and Latin letters keep
+    // their order.
+    const bool rightToLeft = window("Your Quillane API key").isRightToLeft();
+    const auto name = [&](const char* written) -> QString {
+        const QString given = QString::fromUtf8(written);
+        return rightToLeft ? QChar(0x2068) + given + QChar(0x2069) : given;
+    };
     EXPECT_EQ(text("mainWindow"), window("Quillane — secure send").toStdString());
     EXPECT_EQ(text("keyCaption"), window("Your Quillane API key").toStdString());
     EXPECT_EQ(text("daysCaption"), window("Expires (days)").toStdString());
@@ -559,14 +568,17 @@ TEST_P(InLanguage, TheWindowSpeaksItAndEveryTextFits)
     EXPECT_EQ(text("sendButton"),
               window("Upload & get secure link").replace(QLatin1Char('&'), QLatin1String("&&")).toStdString());
     EXPECT_EQ(text("dropLabel"),
-              window("%n files ready — %1, …", 2).arg(QStringLiteral("Quarterly report.pdf")).toStdString());
+              window("%n files ready — %1, …", 2).arg(name("Quarterly report.pdf")).toStdString());
     EXPECT_EQ(text("statusLabel"), window("“%1” is a folder: send the files in it, or an archive of it.")
-                                       .arg(QStringLiteral("Photos"))
+                                       .arg(name("Photos"))
                                        .toStdString());
     EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << "with two files";
+    // Mirrored exactly where the language's captions are written right to left.
+    EXPECT_EQ(app.command(QStringLiteral("direction")).toStdString(),
+              rightToLeft ? "right-to-left" : "left-to-right");
 
     ASSERT_EQ(app.command(QStringLiteral("drop ") + second), QStringLiteral("dropped"));
-    EXPECT_EQ(text("dropLabel"), window("1 file ready — %1").arg(QStringLiteral("notes #2.txt")).toStdString());
+    EXPECT_EQ(text("dropLabel"), window("1 file ready — %1").arg(name("notes #2.txt")).toStdString());
     EXPECT_EQ(app.command(QStringLiteral("cut")).toStdString(), "none") << "with one file";
 
     // Refused before any request: a key must never go to another machine over plain http.
@@ -601,10 +613,32 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageRow{"it", {"LC_ALL=it_IT.UTF-8"}, "it"}, LanguageRow{"pt_BR", {"LC_ALL=pt_BR.UTF-8"}, "pt_BR"},
         LanguageRow{"nl", {"LC_ALL=nl_NL.UTF-8"}, "nl"}, LanguageRow{"pl", {"LC_ALL=pl_PL.UTF-8"}, "pl"},
         LanguageRow{"ja", {"LC_ALL=ja_JP.UTF-8"}, "ja"}, LanguageRow{"zh_CN", {"LC_ALL=zh_CN.UTF-8"}, "zh_CN"},
+        LanguageRow{"ar", {"LC_ALL=ar_EG.UTF-8"}, "ar"}, LanguageRow{"he", {"LC_ALL=he_IL.UTF-8"}, "he"},
+        LanguageRow{"ru", {"LC_ALL=ru_RU.UTF-8"}, "ru"}, LanguageRow{"uk", {"LC_ALL=uk_UA.UTF-8"}, "uk"},
         LanguageRow{"cs", {"LC_ALL=cs_CZ.UTF-8"}, "cs"}, LanguageRow{"tr", {"LC_ALL=tr_TR.UTF-8"}, "tr"},
         LanguageRow{"ko", {"LC_ALL=ko_KR.UTF-8"}, "ko"}, LanguageRow{"zh_TW", {"LC_ALL=zh_TW.UTF-8"}, "zh_TW"},
         LanguageRow{"LANGUAGE_before_LANG", {"LANG=it_IT.UTF-8", "LC_ALL=", "LANGUAGE=pt_BR:it"}, "pt_BR"}),
     [](const ::testing::TestParamInfo<LanguageRow>& row) { return std::string(row.param.name); });
+
+// Mirrored by its own language: Qt's translations would say so too, but a system may lack them (they are only
+// recommended). The program runs from a copy beside a qt.conf that puts them in an empty folder.
+TEST(RightToLeftWindow, IsMirroredWithoutQtsOwnTranslations)
+{
+    const TempDir dir;
+    const std::filesystem::path program = dir.path() / "quillane-share";
+    std::filesystem::copy_file(QUILLANE_SHARE_PROGRAM, program);
+    std::filesystem::create_directory(dir.path() / "none");
+    std::ofstream(dir.path() / "qt.conf")
+        << "[Paths]\nPlugins=" << QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString()
+        << "\nTranslations=" << (dir.path() / "none").string() << "\n";
+
+    AppProcess app(QString::fromStdString(program.string()), {}, {QStringLiteral("LC_ALL=he_IL.UTF-8")});
+    ASSERT_EQ(app.nextLine(), QStringLiteral("ready")) << app.process().err();
+    EXPECT_EQ(app.command(QStringLiteral("text sendButton")).toStdString(), "העלאה וקבלת קישור מאובטח");
+    EXPECT_EQ(app.command(QStringLiteral("direction")).toStdString(), "right-to-left");
+    ASSERT_EQ(app.command(QStringLiteral("close")), QStringLiteral("closing"));
+    EXPECT_TRUE(app.process().waitForEnd(std::chrono::seconds(30)));
+}
 
 } // namespace
 } // namespace quillane

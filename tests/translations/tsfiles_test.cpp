@@ -102,9 +102,13 @@ QString treeFile(const QString& language)
 }
 
 // What a file lacks: the messages not translated, and the translations whose placeholders are not the
-// English's. A plural form missing is one that lupdate adds empty for the file's language.
+// English's. A plural form missing is one that lupdate adds empty for the file's language. No translation holds
+// a bidirectional mark, embedding or isolate: the command shows every one as "?", and a right-to-left window
+// isolates the names it sets into a sentence itself.
 std::vector<std::string> faultsOf(const TsFile& file)
 {
+    static const QRegularExpression bidirectionalControl(
+        QStringLiteral("[\\x{061C}\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
     std::vector<std::string> faults;
     const auto fault = [&](const Message& message, const QString& what) {
         faults.push_back(
@@ -117,6 +121,9 @@ std::vector<std::string> faultsOf(const TsFile& file)
         for (const QString& translation : message.translations) {
             if (translation.isEmpty())
                 fault(message, QStringLiteral("empty"));
+            else if (translation.contains(bidirectionalControl))
+                fault(message,
+                      QStringLiteral("a bidirectional control, which the command shows as \"?\": ") + translation);
             else if (placeholders(translation) != placeholders(message.source))
                 fault(message, QStringLiteral("placeholders ") + placeholders(translation).join(QLatin1Char(' ')) +
                                    QStringLiteral(" in ") + translation);

@@ -217,10 +217,16 @@ TEST(WindowRightToLeft, FramesAreMirroredAndTextsStartOnTheRight)
         ASSERT_NE(widget, nullptr) << m.name;
         EXPECT_EQ(widget->geometry(), m.frame) << m.name;
     }
-    for (const char* name : {"keyCaption", "passwordCaption", "daysCaption", "statusLabel"}) {
+    // The texts here are English, left to right, as the brand is in every language. A label aligns plain text
+    // by the text's own direction, the status line (which draws itself) by the window's.
+    for (const char* name : {"header", "subtitle", "keyCaption", "passwordCaption", "daysCaption", "statusLabel"}) {
         const auto* label = window->findChild<QLabel*>(QLatin1String(name));
         ASSERT_NE(label, nullptr) << name;
-        EXPECT_TRUE(QStyle::visualAlignment(label->layoutDirection(), label->alignment()) & Qt::AlignRight) << name;
+        const bool drawnByItself = qobject_cast<const ElidedLabel*>(label) != nullptr;
+        const Qt::LayoutDirection direction = drawnByItself                   ? label->layoutDirection()
+                                              : label->text().isRightToLeft() ? Qt::RightToLeft
+                                                                              : Qt::LeftToRight;
+        EXPECT_TRUE(QStyle::visualAlignment(direction, label->alignment()) & Qt::AlignRight) << name;
     }
 }
 

@@ -10,6 +10,7 @@
 //                 title the window system shows for mainWindow
 //   grab PATH     saves a picture of the window to PATH (PNG)
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
+//   direction     answers "right-to-left" where the main window is mirrored, else "left-to-right"
 //   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
 //                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
 //   measure NAME TEXT  answers "fits NEEDED ROOM" or "cut NEEDED ROOM": whether the label whose objectName is
@@ -240,6 +241,8 @@ private:
             const qreal needed = QFontMetricsF(label->font(), label).horizontalAdvance(text);
             answer(QByteArray(cut ? "cut " : "fits ") + QByteArray::number(qCeil(needed)) + ' ' +
                    QByteArray::number(room));
+        } else if (line == "direction") {
+            answer(window->isRightToLeft() ? "right-to-left" : "left-to-right");
         } else if (line == "desktopentry") {
             answer(QGuiApplication::desktopFileName().toUtf8());
         } else if (line.startsWith("environment ")) {

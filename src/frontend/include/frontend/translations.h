@@ -40,6 +40,15 @@ QString installTranslations(Shown shown, const QLocale& locale = QLocale::system
 // came: they say more than a sentence of ours would, the host and port it tried, say.
 bool translationInstalled();
 
+// Whether the language installed last is written right to left (Arabic, Hebrew).
+bool writtenRightToLeft();
+
+// Outside text set inside a sentence (a file's name, the system's reason), in an isolate of its own (U+2068 to
+// U+2069) where a window's language is written right to left, so that its digits and Latin letters keep their
+// order: "2027 budget.csv" reads "budget.csv 2027" in a bare Arabic or Hebrew sentence. As it is elsewhere: a
+// left-to-right window's texts stay as they are written, and a terminal would show the marks as "?".
+QString isolated(const QString& text);
+
 // True where text written to the terminal reaches it as it is, in UTF-8: where the character set of the locale
 // that the environment names (LC_ALL, LC_CTYPE, LANG) is UTF-8. Any thread, before or after the application
 // object exists.

@@ -86,8 +86,6 @@ function(quillane_add_client_library)
     ${dir}/service/wirejson.cpp ${dir}/service/wirejson.h)
   target_include_directories(${C_NAME} PUBLIC ${dir}/include PRIVATE ${sourceDir})
   target_include_directories(${C_NAME} PRIVATE ${QUILLANE_XXHASH_INCLUDE_DIR})
-  # curl.h for the names of libcurl's result codes (service/httpsession.cpp); its calls are the module's.
-  target_include_directories(${C_NAME} PRIVATE $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
   if(QUILLANE_HTTP_MODULE AND NOT C_HTTP_BUILT_IN)
     if(NOT TARGET quillane_http)
       quillane_add_http_module()

@@ -77,6 +77,29 @@ static int seek_once_body(void* self, curl_off_t offset, int origin)
     return CURL_SEEKFUNC_FAIL;
 }
 
+static enum quillane_http_problem problem_of(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return QUILLANE_HTTP_HOST_NOT_FOUND;
+    case CURLE_COULDNT_CONNECT:
+        return QUILLANE_HTTP_CANNOT_CONNECT;
+    case CURLE_OPERATION_TIMEDOUT:
+        return QUILLANE_HTTP_TIMED_OUT;
+    case CURLE_PEER_FAILED_VERIFICATION:
+        return QUILLANE_HTTP_CERTIFICATE_NOT_TRUSTED;
+    case CURLE_SSL_CONNECT_ERROR:
+        return QUILLANE_HTTP_SECURE_CONNECTION_FAILED;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return QUILLANE_HTTP_CONNECTION_BROKEN;
+    case CURLE_GOT_NOTHING:
+        return QUILLANE_HTTP_NOTHING_RECEIVED;
+    default:
+        return QUILLANE_HTTP_OTHER;
+    }
+}
+
 static int start(void)
 {
     return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -236,7 +259,7 @@ static void send_request(struct quillane_http_connection* c, const struct quilla
     struct curl_slist* headers = headers_for(c, request->content_type);
     if (!headers) {
         outcome->ending = QUILLANE_HTTP_FAILED;
-        outcome->code = CURLE_OUT_OF_MEMORY;
+        outcome->problem = QUILLANE_HTTP_OTHER;
         strcpy(outcome->detail, curl_easy_strerror(CURLE_OUT_OF_MEMORY));
         return;
     }
@@ -283,7 +306,7 @@ static void send_request(struct quillane_http_connection* c, const struct quilla
         outcome->ending = QUILLANE_HTTP_RESEND_REFUSED;
     else if (result != CURLE_OK) {
         outcome->ending = QUILLANE_HTTP_FAILED;
-        outcome->code = (int)result;
+        outcome->problem = problem_of(result);
         strcpy(outcome->detail, c->error[0] != '\0' ? c->error : curl_easy_strerror(result));
     } else {
         outcome->ending = QUILLANE_HTTP_ANSWERED;

@@ -16,7 +16,7 @@ extern "C" {
 /* The answer body is cut off, and the request fails, beyond this many bytes. */
 #define QUILLANE_HTTP_MAX_ANSWER_BYTES (4u * 1024u * 1024u)
 /* Raised whenever the table below changes, so that a module of another build is refused. */
-#define QUILLANE_HTTP_MODULE_VERSION 1u
+#define QUILLANE_HTTP_MODULE_VERSION 2u
 #define QUILLANE_HTTP_DETAIL_SIZE 256 /* CURL_ERROR_SIZE, checked where curl.h is seen */
 
 /* A body read as it is sent, for a request that must never go out twice. read fills into with the next
@@ -49,13 +49,25 @@ enum quillane_http_ending {
     QUILLANE_HTTP_TOO_LARGE,      /* more than QUILLANE_HTTP_MAX_ANSWER_BYTES */
     QUILLANE_HTTP_RESEND_REFUSED, /* a once-only body would have gone out again */
     QUILLANE_HTTP_SINK_FAILED,    /* the sink could not keep the answer, or the body could not be read */
-    QUILLANE_HTTP_FAILED          /* no complete answer: code and detail say why */
+    QUILLANE_HTTP_FAILED          /* no complete answer: problem and detail say why */
+};
+
+/* What a failed request came to, for the outcomes a user meets most; the rest are OTHER. */
+enum quillane_http_problem {
+    QUILLANE_HTTP_OTHER,
+    QUILLANE_HTTP_HOST_NOT_FOUND,
+    QUILLANE_HTTP_CANNOT_CONNECT,
+    QUILLANE_HTTP_TIMED_OUT,
+    QUILLANE_HTTP_CERTIFICATE_NOT_TRUSTED,
+    QUILLANE_HTTP_SECURE_CONNECTION_FAILED, /* the TLS handshake */
+    QUILLANE_HTTP_CONNECTION_BROKEN,        /* reset, or an error sending or receiving */
+    QUILLANE_HTTP_NOTHING_RECEIVED
 };
 
 struct quillane_http_outcome {
     enum quillane_http_ending ending;
     long status;
-    int code;                              /* libcurl's CURLcode, when failed */
+    enum quillane_http_problem problem;    /* when failed, from libcurl's result code */
     char detail[QUILLANE_HTTP_DETAIL_SIZE]; /* libcurl's description, when failed */
 };
 

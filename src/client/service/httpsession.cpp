@@ -6,7 +6,6 @@
 #include "client/service/httpmodule.h"
 
 #include <csignal>
-#include <curl/curl.h> // for its result codes only: every libcurl call is in the module
 #include <exception>
 
 namespace quillane {
@@ -43,28 +42,28 @@ struct Callbacks {
     }
 };
 
-// What libcurl's result code says of a failed request, for the outcomes a user meets most.
-ConnectionProblem problemOf(int code)
+// The module's word for a failed request's outcome, as the client's errors name it.
+ConnectionProblem problemOf(quillane_http_problem problem)
 {
-    switch (static_cast<CURLcode>(code)) {
-    case CURLE_COULDNT_RESOLVE_HOST:
+    switch (problem) {
+    case QUILLANE_HTTP_HOST_NOT_FOUND:
         return ConnectionProblem::HostNotFound;
-    case CURLE_COULDNT_CONNECT:
+    case QUILLANE_HTTP_CANNOT_CONNECT:
         return ConnectionProblem::CannotConnect;
-    case CURLE_OPERATION_TIMEDOUT:
+    case QUILLANE_HTTP_TIMED_OUT:
         return ConnectionProblem::TimedOut;
-    case CURLE_PEER_FAILED_VERIFICATION:
+    case QUILLANE_HTTP_CERTIFICATE_NOT_TRUSTED:
         return ConnectionProblem::CertificateNotTrusted;
-    case CURLE_SSL_CONNECT_ERROR:
+    case QUILLANE_HTTP_SECURE_CONNECTION_FAILED:
         return ConnectionProblem::SecureConnectionFailed;
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
+    case QUILLANE_HTTP_CONNECTION_BROKEN:
         return ConnectionProblem::ConnectionBroken;
-    case CURLE_GOT_NOTHING:
+    case QUILLANE_HTTP_NOTHING_RECEIVED:
         return ConnectionProblem::NothingReceived;
-    default:
-        return ConnectionProblem::Other;
+    case QUILLANE_HTTP_OTHER:
+        break;
     }
+    return ConnectionProblem::Other;
 }
 
 } // namespace
@@ -160,7 +159,7 @@ HttpResponse HttpSession::send(const char* method, const std::string& url, std::
     case QUILLANE_HTTP_FAILED:
         break;
     }
-    throw TransportError(problemOf(outcome.code), outcome.detail);
+    throw TransportError(problemOf(outcome.problem), outcome.detail);
 }
 
 } // namespace quillane

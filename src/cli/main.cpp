@@ -290,7 +290,8 @@ int run(int argc, char** argv)
                  described(Command::tr("Print one JSON object instead of the link: url, files (name, size, chunks), "
                                        "bytes_uploaded, bytes_held; on a failure, error and exit_code")));
     app.add_option("FILE", options.files, described(Command::tr("The files to send")))->required()->option_text(" ");
-    app.footer(text(frontend::laidOutHelp(Command::tr(helpFooter), width)));
+    // Laid out only when the help is shown: a send never shows it.
+    app.footer([width] { return text(frontend::laidOutHelp(Command::tr(helpFooter), width)); });
     // Known before the options are read, so that a usage error is told in JSON too.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i)
         failuresAsJson = failuresAsJson || std::string_view(argv[i]) == "--json";

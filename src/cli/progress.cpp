@@ -79,7 +79,7 @@ std::string utf8(const QString& text)
     return text.toStdString();
 }
 
-// The line's words, in the user's language.
+// The line's words: in the user's language, or in English where the redrawn line is (see Words).
 QString percentWords(int percent, const Words& words)
 {
     // Three columns wide, so the line does not jump as the number grows.

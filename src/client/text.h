@@ -18,6 +18,13 @@ std::string lastPathComponent(std::string_view path);
 // The part of the last path component after its last ".", or empty when it has none.
 std::string pathExtension(std::string_view path);
 
+// c in lower case if it is an ASCII capital, else as it is. Not the C library's case mapping: that follows the
+// user's locale, and a Turkish one lowers "I" to no "i".
+constexpr char asciiLowered(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // True when any byte is an ASCII control character (0x00-0x1F or 0x7F).
 bool hasControlCharacter(std::string_view text);
 

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QLocale>
 #include <QTimer>
 #include <optional>
 #include <thread>
@@ -50,8 +49,8 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
     nameApplication();
     // Before the window is built, so that it is built in the user's language, and mirrored where that is written
     // right to left: Qt's own translations would say so too, but they are only recommended.
-    const QString language = frontend::installTranslations(frontend::Shown::InWindow);
-    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    frontend::installTranslations(frontend::Shown::InWindow);
+    QGuiApplication::setLayoutDirection(frontend::writtenRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, [&] {

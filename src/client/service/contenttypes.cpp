@@ -32,10 +32,7 @@ const std::pair<const char*, const char*> mimeTypes[] = {
 std::string_view guessMime(const std::string& path)
 {
     std::string extension = text::pathExtension(path);
-    // In ASCII, not the C library's case mapping: that follows the user's locale, and a Turkish one lowers
-    // "I" to no "i".
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+    std::transform(extension.begin(), extension.end(), extension.begin(), text::asciiLowered);
     for (const auto& [known, type] : mimeTypes) {
         if (extension == known)
             return type;

@@ -258,9 +258,7 @@ static void send_request(struct quillane_http_connection* c, const struct quilla
     }
     struct curl_slist* headers = headers_for(c, request->content_type);
     if (!headers) {
-        outcome->ending = QUILLANE_HTTP_FAILED;
-        outcome->problem = QUILLANE_HTTP_OTHER;
-        strcpy(outcome->detail, curl_easy_strerror(CURLE_OUT_OF_MEMORY));
+        outcome->ending = QUILLANE_HTTP_SINK_FAILED; /* out of memory, which the client's side throws as such */
         return;
     }
     CURL* handle = c->easy;

@@ -48,7 +48,7 @@ enum quillane_http_ending {
     QUILLANE_HTTP_STOPPED,        /* stop() was called */
     QUILLANE_HTTP_TOO_LARGE,      /* more than QUILLANE_HTTP_MAX_ANSWER_BYTES */
     QUILLANE_HTTP_RESEND_REFUSED, /* a once-only body would have gone out again */
-    QUILLANE_HTTP_SINK_FAILED,    /* the sink could not keep the answer, or the body could not be read */
+    QUILLANE_HTTP_SINK_FAILED,    /* the sink could not keep the answer, the body could not be read, or no memory */
     QUILLANE_HTTP_FAILED          /* no complete answer: problem and detail say why */
 };
 

@@ -93,7 +93,6 @@ void HttpSession::ConnectionStopper::operator()() const
 HttpSession::HttpSession(const std::string& bearerToken, const std::string& userAgent, std::stop_token stop)
     : m_stop(std::move(stop))
 {
-    static_assert(maxAnswerBytes == QUILLANE_HTTP_MAX_ANSWER_BYTES);
     initializeNetworking();
     char refused[QUILLANE_HTTP_DETAIL_SIZE] = {};
     m_connection.reset(httpModule().open(("Authorization: Bearer " + bearerToken).c_str(),

@@ -27,14 +27,11 @@ struct HttpResponse {
     std::string body;
 };
 
-// Requests go out one at a time on one easy handle, so every request of a send reuses one connection.
+// Requests go out one at a time on one connection of the HTTP module, kept alive for every request of a send.
 // Limits: connect within 60 s, abort when no byte moves for 60 s, at most 3600 s per request;
 // http and https only, no redirects, TLS peer and host always verified.
 class HttpSession {
 public:
-    // The answer body is cut off, and the request fails, beyond this many bytes.
-    static constexpr std::size_t maxAnswerBytes = 4 * 1024 * 1024;
-
     // A stop requested through stop ends the request in flight at once, and every later one before it starts.
     HttpSession(const std::string& bearerToken, const std::string& userAgent, std::stop_token stop = {});
     ~HttpSession();

@@ -37,10 +37,7 @@ template <typename Job> struct JobEnd {
     bool timedOut = false;
 };
 
-// Runs a keychain job and waits for it in a local event loop that excludes user input, so no click reaches the
-// window meanwhile. Hands back the job once it has succeeded.
-// A job that times out must not be destroyed: the backend (libsecret) keeps a raw pointer to it and calls back
-// whenever the answer comes, so it is left to delete itself then.
+// A keychain job set to the key's entry.
 template <typename Job> Job& preparedForTheKey(Job& job)
 {
     job.setKey(QString::fromLatin1(keyAccount));
@@ -49,6 +46,10 @@ template <typename Job> Job& preparedForTheKey(Job& job)
     return job;
 }
 
+// Runs a keychain job and waits for it in a local event loop that excludes user input, so no click reaches the
+// window meanwhile. Hands back the job once it has succeeded.
+// A job that times out must not be destroyed: the backend (libsecret) keeps a raw pointer to it and calls back
+// whenever the answer comes, so it is left to delete itself then.
 template <typename Job> JobEnd<Job> runToEnd(std::unique_ptr<Job> job)
 {
     preparedForTheKey(*job).setAutoDelete(false);
@@ -123,7 +124,7 @@ bool keptInTheSecretService()
 #endif
 }
 
-// The key as the keychain read it, the problem None; on a failure, the problem as far as QtKeychain tells it.
+// The key read straight from the Secret Service, or nothing where QtKeychain is to be asked instead.
 // Where QtKeychain keeps it in the Secret Service, a key found there is read from there directly: the start then
 // needs neither libsecret with its GLib libraries nor a second bus connection. Only a key found is final: no entry
 // there may still be a key that QtKeychain keeps elsewhere (another backend, other attributes), so that, as any

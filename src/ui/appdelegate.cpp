@@ -57,9 +57,10 @@ int runWindowProgram(char** argv, const std::function<void(AppDelegate&)>& launc
         launched(delegate);
         // The window has been shown and activated with the launcher's token: spent.
         forgetLauncherToken();
-        // For the windows to come (the file chooser, an alert); the main window has its own. Not sooner: it
-        // would read the icon once more before the main window is even built.
-        QApplication::setWindowIcon(applicationIcon());
+        // For the windows to come (the file chooser, an alert): the main window's own, which is shared, so the
+        // bitmaps are not read again.
+        const MainWindowController* controller = delegate.controller();
+        QApplication::setWindowIcon(controller ? controller->window()->windowIcon() : applicationIcon());
     });
     return QApplication::exec();
 }

@@ -63,8 +63,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 }
 
 // Beast's string views are Boost's in older releases, the standard's in newer ones.
-template <class View>
-std::string text(const View& view)
+template <class View> std::string text(const View& view)
 {
     return std::string(view.data(), view.size());
 }
@@ -77,8 +76,7 @@ public:
 
     void setDeadline(Clock::time_point deadline) { m_deadline = deadline; }
 
-    template <class MutableBuffers>
-    std::size_t read_some(const MutableBuffers& buffers, beast::error_code& error)
+    template <class MutableBuffers> std::size_t read_some(const MutableBuffers& buffers, beast::error_code& error)
     {
         error = {};
         const net::mutable_buffer buffer = *net::buffer_sequence_begin(buffers);
@@ -99,8 +97,7 @@ public:
             error = beast::error_code(errno, boost::system::system_category());
         return got > 0 ? static_cast<std::size_t>(got) : 0;
     }
-    template <class MutableBuffers>
-    std::size_t read_some(const MutableBuffers& buffers)
+    template <class MutableBuffers> std::size_t read_some(const MutableBuffers& buffers)
     {
         beast::error_code error;
         const std::size_t got = read_some(buffers, error);
@@ -109,14 +106,13 @@ public:
         return got;
     }
 
-    template <class ConstBuffers>
-    std::size_t write_some(const ConstBuffers& buffers, beast::error_code& error)
+    template <class ConstBuffers> std::size_t write_some(const ConstBuffers& buffers, beast::error_code& error)
     {
         error = {};
         std::array<iovec, 16> pieces{};
         std::size_t count = 0;
-        for (auto it = net::buffer_sequence_begin(buffers); it != net::buffer_sequence_end(buffers) && count < pieces.size();
-             ++it) {
+        for (auto it = net::buffer_sequence_begin(buffers);
+             it != net::buffer_sequence_end(buffers) && count < pieces.size(); ++it) {
             const net::const_buffer buffer = *it;
             pieces[count++] = iovec{const_cast<void*>(buffer.data()), buffer.size()};
         }
@@ -137,8 +133,7 @@ public:
         }
         return static_cast<std::size_t>(sent);
     }
-    template <class ConstBuffers>
-    std::size_t write_some(const ConstBuffers& buffers)
+    template <class ConstBuffers> std::size_t write_some(const ConstBuffers& buffers)
     {
         beast::error_code error;
         const std::size_t sent = write_some(buffers, error);
@@ -385,8 +380,8 @@ private:
                 const std::size_t length =
                     static_cast<std::size_t>(std::min<std::uint64_t>(response.provider->size - offset, 1 << 20));
                 std::uint64_t wrote = 0;
-                const bool provided = response.provider->provide(
-                    offset, length, [&](const char* data, std::size_t size) {
+                const bool provided =
+                    response.provider->provide(offset, length, [&](const char* data, std::size_t size) {
                         wrote += size;
                         return writePiece(data, size, true);
                     });

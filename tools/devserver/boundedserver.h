@@ -115,8 +115,8 @@ public:
     void setErrorAnswer(ErrorAnswer answer) { m_errorAnswer = std::move(answer); }
     void setLogger(Logger logger) { m_logger = std::move(logger); }
 
-    // Listens on host:port (a free port for 0) and returns the port. Throws std::runtime_error when
-    // the address cannot be bound.
+    // Listens on host:port (a free port for 0) and returns the port, or -1 when the address cannot be
+    // bound.
     int bind(const std::string& host, int port);
     // Serves until stop(); returns once the connections are all closed, false when accepting failed.
     bool run();

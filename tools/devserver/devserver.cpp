@@ -122,7 +122,8 @@ std::optional<std::string> formField(std::string_view body, std::string_view fie
         body = amp == std::string_view::npos ? std::string_view() : body.substr(amp + 1);
         const std::size_t equals = pair.find('=');
         if (pair.substr(0, equals) == field)
-            return percentDecoded(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1), true);
+            return percentDecoded(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1),
+                                  true);
     }
     return std::nullopt;
 }
@@ -206,8 +207,7 @@ private:
 };
 
 // Runs a handler, answering 500 for what it throws: a storage failure says what failed.
-template <class Handler>
-BoundedServer::Handler guarded(Handler handler)
+template <class Handler> BoundedServer::Handler guarded(Handler handler)
 {
     return [handler = std::move(handler)](const HttpRequest& request, HttpResponse& response, BodyReader& body) {
         try {
@@ -282,8 +282,7 @@ void DevServer::stop()
     m_server->stop();
 }
 
-bool DevServer::authorize(const HttpRequest& request, HttpResponse& response,
-                          BodyReader& reader)
+bool DevServer::authorize(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     const std::string header = request.header("Authorization");
     constexpr std::string_view scheme = "Bearer ";
@@ -315,8 +314,7 @@ std::optional<std::string> DevServer::readJsonCall(const HttpRequest& request, H
     return std::move(body.text);
 }
 
-void DevServer::checkChunks(const HttpRequest& request, HttpResponse& response,
-                            BodyReader& reader)
+void DevServer::checkChunks(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     const auto body = readJsonCall(request, response, reader, maxCheckBytes);
     if (!body)
@@ -334,8 +332,7 @@ void DevServer::checkChunks(const HttpRequest& request, HttpResponse& response,
     }
 }
 
-void DevServer::putChunk(const HttpRequest& request, HttpResponse& response,
-                         BodyReader& reader)
+void DevServer::putChunk(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     if (!authorize(request, response, reader))
         return;
@@ -380,8 +377,7 @@ void DevServer::putChunk(const HttpRequest& request, HttpResponse& response,
     }
 }
 
-void DevServer::cutOff(const HttpRequest& request, HttpResponse& response,
-                       BodyReader& reader)
+void DevServer::cutOff(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     // Half the body is read, so the client is mid-upload when the connection goes. Nothing is stored.
     const std::uint64_t half = announcedBodyLength(request).value_or(2) / 2;
@@ -398,8 +394,7 @@ void DevServer::cutOff(const HttpRequest& request, HttpResponse& response,
     response.provider = HttpResponse::Provider{1, [](std::uint64_t, std::size_t, const auto&) { return false; }};
 }
 
-void DevServer::createTransfer(const HttpRequest& request, HttpResponse& response,
-                               BodyReader& reader)
+void DevServer::createTransfer(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     const auto body = readJsonCall(request, response, reader, maxJsonBytes);
     if (!body)
@@ -451,8 +446,7 @@ void DevServer::showTransfer(const HttpRequest& request, HttpResponse& response)
     answerPage(response, 200, transferPage(*transfer));
 }
 
-void DevServer::unlockTransfer(const HttpRequest& request, HttpResponse& response,
-                               BodyReader& reader)
+void DevServer::unlockTransfer(const HttpRequest& request, HttpResponse& response, BodyReader& reader)
 {
     const Body body = readBody(reader, maxFormBytes);
     const std::unique_ptr<Transfer> transfer = openTransfer(request, response);
@@ -467,7 +461,7 @@ void DevServer::unlockTransfer(const HttpRequest& request, HttpResponse& respons
     if (!password || !transfer->checkPassword(*password))
         return answerPage(response, 403, passwordPage(*transfer, true));
     response.setHeader("Set-Cookie", std::string(accessCookie) + "=" + transfer->accessKey() + "; Path=/t/" +
-                                          transfer->token + "; HttpOnly; SameSite=Strict");
+                                         transfer->token + "; HttpOnly; SameSite=Strict");
     redirect(response, "/t/" + transfer->token);
 }
 

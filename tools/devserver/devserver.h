@@ -41,15 +41,12 @@ public:
     void stop();
 
 private:
-    void checkChunks(const HttpRequest& request, HttpResponse& response,
-                     BodyReader& reader);
+    void checkChunks(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     void putChunk(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     void cutOff(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
-    void createTransfer(const HttpRequest& request, HttpResponse& response,
-                        BodyReader& reader);
+    void createTransfer(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     void showTransfer(const HttpRequest& request, HttpResponse& response);
-    void unlockTransfer(const HttpRequest& request, HttpResponse& response,
-                        BodyReader& reader);
+    void unlockTransfer(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     void downloadFile(const HttpRequest& request, HttpResponse& response);
     // "http://HOST:PORT" for the links handed out in answer to request.
     std::string linkBase(const HttpRequest& request) const;
@@ -58,8 +55,8 @@ private:
     // Whether the request carries the key; when not, the body is read and dropped, and 401 answered.
     bool authorize(const HttpRequest& request, HttpResponse& response, BodyReader& reader);
     // The body of an authorised JSON call of at most limit bytes, or nothing after answering 401 or 400.
-    std::optional<std::string> readJsonCall(const HttpRequest& request, HttpResponse& response,
-                                            BodyReader& reader, std::size_t limit);
+    std::optional<std::string> readJsonCall(const HttpRequest& request, HttpResponse& response, BodyReader& reader,
+                                            std::size_t limit);
 
     Options m_options;
     ChunkStore& m_chunks;

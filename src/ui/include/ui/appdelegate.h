@@ -25,7 +25,8 @@ class AppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // Needs the application object; from here on, closing the last window ends the event loop.
+    // Needs the application object; from here on, closing the last window ends the event loop, unless the
+    // copied link must stay on the clipboard a while (clipboardkeeper.h).
     explicit AppDelegate(QObject* parent = nullptr);
     ~AppDelegate() override;
     Q_DISABLE_COPY_MOVE(AppDelegate)

@@ -23,9 +23,10 @@ class ElidedLabel;
 class SendTask;
 class SettingsStore;
 
-// Owns its one top-level window (built by MainWindowLayout) and the state behind it. The key and
-// server fields are filled once, when the window is built: the key as given, else from the settings'
-// keychain, the server from the settings; the settings must outlive the controller. Everything here
+// Owns its one top-level window (built by MainWindowLayout) and the state behind it. The server field is
+// filled from the settings when the window is built, the key field with the key given, else from the
+// settings' keychain once it answers (into the field only while it is still empty); the settings must
+// outlive the controller. Everything here
 // runs on the main thread. At most one send runs at a time, on a worker thread of its SendTask, which
 // the controller owns: destroying the controller (the app quits) stops the send.
 class MainWindowController : public QObject {
@@ -92,7 +93,8 @@ private:
     void showFailed(const QString& message);
     // Ends the finished send's task and leaves the running state.
     void endSend();
-    // After a send, with the focus back on the button if it was there when the send started.
+    // After a send, with the focus back on the control that had it when the send started (the button, the link or
+    // Copy), if it is shown again and the user has not moved the focus meanwhile.
     void enableSendButton();
     // A desktop notification of how the send ended, unless the user is looking at the window.
     void notifyIfOutOfSight(const QString& summary, const QString& body);

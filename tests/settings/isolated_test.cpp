@@ -156,6 +156,7 @@ struct FaultyKeychainCase {
     QString mode;
     QByteArray read;  // each of two reads, as "key/problem"
     bool byQtKeychain; // the direct read left the answer to QtKeychain, which loaded libsecret
+    bool refusedAtOpen = false; // the direct read refused its first session before asking for the secret
 };
 
 void PrintTo(const FaultyKeychainCase& row, std::ostream* os)
@@ -178,25 +179,30 @@ TEST_P(SettingsFaultyKeychain, AnEntryThatCannotBeDecryptedIsUnreadableAndLaterC
     EXPECT_TRUE(probe.out.contains(QByteArray("closed=" + QByteArray("1").toHex() + "\n"))) << probe.describe();
     EXPECT_FALSE(probe.err.contains("QSocketNotifier")) << probe.describe();
     EXPECT_EQ(seen.value(QStringLiteral("libsecret")), GetParam().byQtKeychain ? "1" : "0") << probe.describe();
+    if (GetParam().refusedAtOpen) {
+        EXPECT_FALSE(probe.out.contains(QByteArray("asked=" + QByteArray("1").toHex() + "\n"))) << probe.describe();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SettingsFaultyKeychain,
-    testing::Values(FaultyKeychainCase{"Sound", QStringLiteral("good"), "qk_fake_key/none", false},
-                    FaultyKeychainCase{"BadPadding", QStringLiteral("bad-padding"), "/unreadable", true},
-                    FaultyKeychainCase{"FifteenByteIv", QStringLiteral("short-iv"), "/unreadable", true},
-                    // A text password, as libsecret reads one, ends at its first NUL.
-                    FaultyKeychainCase{"SecretWithANul", QStringLiteral("nul"), "qk_fake/none", false},
-                    // Not marked as text: text only where it is valid UTF-8.
-                    FaultyKeychainCase{"UnmarkedUtf8", QStringLiteral("binary-utf8"), "qk_fake_key/none", false},
-                    FaultyKeychainCase{"UnmarkedLatin1", QStringLiteral("binary-latin1"), "/unreadable", true},
-                    // A forged public key of 0 or 1, with the secret sealed under the key it forces: the direct read
-                    // refuses it (libsecret, behind QtKeychain, takes it).
-                    FaultyKeychainCase{"PeerKeyZero", QStringLiteral("peer-zero"), "qk_fake_key/none", true},
-                    FaultyKeychainCase{"PeerKeyOne", QStringLiteral("peer-one"), "qk_fake_key/none", true},
-                    FaultyKeychainCase{"PeerKeyPrimeLessOne", QStringLiteral("peer-p-minus-1"), "/unreadable", true},
-                    // Refused by the direct read, then read through QtKeychain; the second read direct again.
-                    FaultyKeychainCase{"HugeSessionAnswer", QStringLiteral("huge-session"), "qk_fake_key/none", true}),
+    testing::Values(
+        FaultyKeychainCase{"Sound", QStringLiteral("good"), "qk_fake_key/none", false},
+        FaultyKeychainCase{"BadPadding", QStringLiteral("bad-padding"), "/unreadable", true},
+        FaultyKeychainCase{"FifteenByteIv", QStringLiteral("short-iv"), "/unreadable", true},
+        // A text password, as libsecret reads one, ends at its first NUL.
+        FaultyKeychainCase{"SecretWithANul", QStringLiteral("nul"), "qk_fake/none", false},
+        // Not marked as text: text only where it is valid UTF-8.
+        FaultyKeychainCase{"UnmarkedUtf8", QStringLiteral("binary-utf8"), "qk_fake_key/none", false},
+        FaultyKeychainCase{"UnmarkedLatin1", QStringLiteral("binary-latin1"), "/unreadable", true},
+        // A forged public key of 0 or 1, with the secret sealed under the key it forces: the direct read
+        // refuses it (libsecret, behind QtKeychain, takes it).
+        FaultyKeychainCase{"PeerKeyZero", QStringLiteral("peer-zero"), "qk_fake_key/none", true, true},
+        FaultyKeychainCase{"PeerKeyOne", QStringLiteral("peer-one"), "qk_fake_key/none", true, true},
+        // Forged in the first session only: refused by the direct read, then read through QtKeychain
+        // in a sound session; the second read direct again.
+        FaultyKeychainCase{"PeerKeyPrimeLessOne", QStringLiteral("peer-p-minus-1"), "qk_fake_key/none", true, true},
+        FaultyKeychainCase{"HugeSessionAnswer", QStringLiteral("huge-session"), "qk_fake_key/none", true, true}),
     RowName());
 
 // Where the direct read finds no entry but QtKeychain has the key (another backend, attributes of its own), every

@@ -134,7 +134,9 @@ QByteArray bytesOf(const BIGNUM* number, int width = 0)
 // A Secret Service of the test's own holding one unlocked item, the API key's entry, whose secret it hands out
 // through the encrypted session the store asks for; a fault of the mode's choosing spoils that. It serves the
 // direct read and libsecret's lookup; any other call gets an error.
-// Each session it opens it prints as "open=N" and each it closes as "closed=N".
+// Each session it opens it prints as "open=N", each it closes as "closed=N", and each in which the direct
+// read's call asks for the secret as "asked=N". Every session has a key of its own: libsecret keeps its
+// session open from one read to the next while other clients open theirs.
 class FakeSecretService : public QDBusVirtualObject {
 public:
     explicit FakeSecretService(QString mode) : m_mode(std::move(mode)) {}
@@ -158,8 +160,10 @@ public:
         } else if (member == QLatin1String("OpenSession") && message.arguments().size() == 2) {
             reply = openSession(message);
         } else if (member == QLatin1String("GetSecret") && message.path() == itemPath) {
-            reply = message.createReply({QVariant::fromValue(
-                secret(qdbus_cast<QDBusObjectPath>(message.arguments().value(0))))});
+            const auto session = qdbus_cast<QDBusObjectPath>(message.arguments().value(0));
+            std::printf("asked=%s\n", session.path().mid(sessionPrefix.size()).toUtf8().toHex().constData());
+            std::fflush(stdout);
+            reply = message.createReply({QVariant::fromValue(secret(session))});
         } else if (member == QLatin1String("GetSecrets") && message.arguments().size() == 2) {
             // libsecret's way, which QtKeychain takes
             const Secrets secrets{{QDBusObjectPath(itemPath),
@@ -199,13 +203,13 @@ private:
         else if (m_mode == QLatin1String("peer-one"))
             BN_one(shared.get());
         const QByteArray secret = bytesOf(shared.get(), 128);
-        m_key = QByteArray(16, '\0');
+        QByteArray key(16, '\0');
         std::size_t length = 16;
         EVP_PKEY_CTX* kdf = EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr);
         EVP_PKEY_derive_init(kdf);
         EVP_PKEY_CTX_set_hkdf_md(kdf, EVP_sha256());
         EVP_PKEY_CTX_set1_hkdf_key(kdf, reinterpret_cast<const unsigned char*>(secret.constData()), int(secret.size()));
-        EVP_PKEY_derive(kdf, reinterpret_cast<unsigned char*>(m_key.data()), &length);
+        EVP_PKEY_derive(kdf, reinterpret_cast<unsigned char*>(key.data()), &length);
         EVP_PKEY_CTX_free(kdf);
 
         QByteArray shown = bytesOf(ours.get());
@@ -215,11 +219,14 @@ private:
             shown = QByteArray(1, '\0');
         else if (m_mode == QLatin1String("peer-one"))
             shown = QByteArray(1, '\1');
-        else if (m_mode == QLatin1String("peer-p-minus-1"))
+        // Only the first session, the direct read's: no key can be sealed for a reader that takes p - 1, whose
+        // shared secret is 1 or p - 1 as its own private key is even or odd.
+        else if (m_mode == QLatin1String("peer-p-minus-1") && m_sessions == 0)
             shown = bytesOf(minusOne.get());
-        else if (m_mode == QLatin1String("huge-session") && std::exchange(m_firstSession, false))
+        else if (m_mode == QLatin1String("huge-session") && m_sessions == 0)
             shown = QByteArray(64 * 1024 * 1024, '\7');
         const QString session = sessionPrefix + QString::number(++m_sessions);
+        m_keys.insert(session, key);
         std::printf("open=%s\n", QByteArray::number(m_sessions).toHex().constData());
         std::fflush(stdout);
         return message.createReply({QVariant::fromValue(QDBusVariant(shown)), QVariant::fromValue(QDBusObjectPath(session))});
@@ -243,8 +250,10 @@ private:
         QByteArray sealed(plain.size() + 16, '\0');
         int written = 0;
         int last = 0;
+        // A session it never opened gets a key no reader has.
+        const QByteArray key = m_keys.value(session.path(), QByteArray(16, '\0'));
         EVP_CIPHER_CTX* cipher = EVP_CIPHER_CTX_new();
-        EVP_EncryptInit_ex(cipher, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(m_key.constData()),
+        EVP_EncryptInit_ex(cipher, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
                            reinterpret_cast<const unsigned char*>(iv.constData()));
         EVP_CIPHER_CTX_set_padding(cipher, badPadding ? 0 : 1);
         EVP_EncryptUpdate(cipher, reinterpret_cast<unsigned char*>(sealed.data()), &written,
@@ -261,9 +270,8 @@ private:
     const QString sessionPrefix = QStringLiteral("/org/freedesktop/secrets/session/s");
     QString m_mode;
     QString m_firstSearcher;
-    QByteArray m_key;
+    QMap<QString, QByteArray> m_keys; // by session path
     int m_sessions = 0;
-    bool m_firstSession = true;
 };
 
 int fakeSecretService(QCoreApplication& app, const QString& mode)

@@ -104,7 +104,7 @@ TEST(Attention, WithoutATokenTheWindowIsMarkedAsWantingTheUserAndWithOneItIsNot)
         // X11 raises it either way.
         ASSERT_TRUE(waitFor([&] { return window->isActiveWindow(); })) << "the window was not brought back";
         if (token.isEmpty()) {
-            EXPECT_TRUE(waitFor([&] { return watch.asked(); }, 5000)) << "not marked as wanting the user";
+            EXPECT_TRUE(waitFor([&] { return watch.asked(); })) << "not marked as wanting the user";
         } else {
             QTest::qWait(300);
             EXPECT_FALSE(watch.asked()) << "marked, though the window system was given the token to raise it";

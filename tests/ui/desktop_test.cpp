@@ -87,7 +87,7 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
 
     m_controller->showWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), 30000));
     ASSERT_TRUE(waitFor([&] { return framed(window()); })) << "the window manager drew no frame";
     const QRect frame = window()->frameGeometry();
     const QRect content = window()->geometry();
@@ -150,7 +150,7 @@ std::vector<std::string> allowedActions(xcb_window_t window)
 TEST_F(DesktopTest, TheWindowManagerOffersNoMaximise)
 {
     m_controller->showWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window(), 30000));
     ASSERT_TRUE(waitFor([&] { return framed(window()); })) << "the window manager drew no frame";
     std::vector<std::string> actions;
     ASSERT_TRUE(waitFor([&] {

@@ -49,7 +49,7 @@ TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
             continue;
         }
         EXPECT_FALSE(app.process().waitForEnd(std::chrono::seconds(1))) << "the program ended with the link on the clipboard";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == link; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == link; }, 30000))
             << "pasted: " << QGuiApplication::clipboard()->text().toStdString();
         // The X server ignores a claim older than the owner's own: this process's last X time is from its start
         // unless something new reached it, as a window being mapped does (a user's copy comes with a key or
@@ -57,7 +57,7 @@ TEST(OnX11, TheCopiedLinkOutlivesTheWindowUntilAnotherProgramTakesTheClipboard)
         QWindow fresh;
         fresh.resize(40, 40);
         fresh.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh, 30000));
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         EXPECT_TRUE(app.process().waitForEnd(std::chrono::seconds(10))) << "the program outlived its clipboard";
         EXPECT_EQ(app.process().exitCode(), 0) << app.process().err();

@@ -251,10 +251,10 @@ int run(int argc, char** argv)
     // as it is given, and indents the lines of a description.
     const int width = frontend::terminalWidth(STDOUT_FILENO);
     const auto described = [width](const QString& description) {
-        return text(frontend::brokenIntoLines(description, width - descriptionColumn));
+        return text(frontend::brokenFromColumn(description, descriptionColumn, width));
     };
     CLI::App app(
-        text(frontend::brokenIntoLines(Command::tr("Sends files securely and prints the secure link."), width)),
+        text(frontend::brokenFromColumn(Command::tr("Sends files securely and prints the secure link."), 0, width)),
         programName);
     app.get_formatter()->column_width(descriptionColumn);
     // The headings CLI11 lets a program name; it adds the colon. The synopsis' OPTIONS and the metavariables

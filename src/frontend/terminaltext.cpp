@@ -189,7 +189,7 @@ Entry entryStartingWith(const QString& line)
 
 void layOut(const Entry& entry, int width, QStringList& into)
 {
-    const QStringList lines = brokenIntoLines(entry.words, std::max(width - entry.hanging, narrowestLine)).split(u'\n');
+    const QStringList lines = brokenFromColumn(entry.words, entry.hanging, width).split(u'\n');
     into.append(entry.head + lines.first());
     for (const QString& line : lines.sliced(1))
         into.append(QString(entry.hanging, QLatin1Char(' ')) + line);
@@ -239,6 +239,11 @@ QString brokenIntoLines(const QString& paragraph, int width)
             ++start;
     }
     return lines.join(u'\n');
+}
+
+QString brokenFromColumn(const QString& paragraph, int column, int width)
+{
+    return brokenIntoLines(paragraph, std::max(width - column, narrowestLine));
 }
 
 QString laidOutHelp(const QString& help, int width)

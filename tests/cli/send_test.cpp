@@ -472,6 +472,27 @@ std::string curlLibraryFile()
     return file;
 }
 
+// On a terminal narrower than the options' names, a description still breaks only between words, into lines of
+// twenty columns or more that the terminal wraps: not into a letter or a few on each line.
+TEST(SendCommandHelp, OnANarrowTerminalTheDescriptionsKeepTheirWords)
+{
+    for (const int columns : {28, 40}) {
+        SendRun run;
+        run.terminal = true;
+        run.wrapper = {"/bin/sh", "-c", "stty cols " + std::to_string(columns) + " && exec \"$@\" >/dev/tty", "sh"};
+        const SendResult help = runSend({"--help"}, run);
+        ASSERT_EQ(help.code, 0) << help.err;
+        const std::string shown = std::regex_replace(help.err, std::regex("\r\n"), "\n");
+        EXPECT_NE(shown.find("\n  -q,--quiet                  Show no progress\n"), std::string::npos)
+            << columns << " columns:\n"
+            << shown;
+        EXPECT_NE(shown.find(" E-mail recipients,\n" + std::string(30, ' ') + "separated by commas\n"),
+                  std::string::npos)
+            << columns << " columns:\n"
+            << shown;
+    }
+}
+
 // libcurl missing (an unreadable file where it lives, in a mount namespace of the command's own): the
 // command still answers --help and --version, and a send fails with its exit code instead of aborting.
 TEST(SendCommandWithoutCurl, HelpAndVersionWorkAndASendSaysTheNetworkLibraryCouldNotStart)

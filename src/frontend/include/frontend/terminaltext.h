@@ -19,6 +19,10 @@ int terminalWidth(int fd);
 // that end a word. Only a word wider than the line is cut.
 QString brokenIntoLines(const QString& paragraph, int width);
 
+// A paragraph whose lines start at column on a terminal of width columns, broken as brokenIntoLines does for
+// the columns left, but never for fewer than twenty: the terminal wraps what is wider, and no word is cut.
+QString brokenFromColumn(const QString& paragraph, int column, int width);
+
 // Help as its translation writes it, its lines broken for about 110 columns, laid out again for width columns.
 // The lines of a paragraph are joined (with nothing between two wide characters, as Japanese and Chinese write)
 // and broken anew. An indented entry ("  0    sent", "  -h, --help    Show…") keeps its continuation lines at the

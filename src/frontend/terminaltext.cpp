@@ -59,6 +59,17 @@ bool isIdeograph(char32_t c)
     return c == 0x3005 /* 々 */ || QChar::script(c) == QChar::Script_Han;
 }
 
+// Korean is wide on a terminal but puts spaces between its words, as Latin scripts do.
+bool isHangul(char32_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+bool isWrittenWithSpaces(char32_t c)
+{
+    return !isWide(c) || isHangul(c);
+}
+
 // What a line break would split.
 enum class Break {
     // Nothing: at a space, after punctuation, where kana give way to an ideograph or katakana, beside a Latin word.
@@ -66,7 +77,7 @@ enum class Break {
     // The kana that end a word from it (読|み, 指定|して), a number from its counter (1 行).
     Word,
     // A run of ideographs and katakana, a term in Japanese and a word or more in Chinese (不正なサーバーアドレス,
-    // 链接), or a Latin word after its hyphen or slash: only where nothing else fits.
+    // 链接), or a Latin or Korean word, as after its hyphen or slash: only where nothing else fits.
     Term,
 };
 
@@ -86,7 +97,7 @@ Break breakBetween(QStringView line, bool spaced, char32_t after)
             ++token;
         return token <= 2 && isWide(after) ? Break::Word : Break::Nothing;
     }
-    if (!isWide(before) && !isWide(after))
+    if (isWrittenWithSpaces(before) && isWrittenWithSpaces(after))
         return Break::Term;
     const auto isTerm = [](char32_t c) { return isKatakana(c) || isIdeograph(c); };
     if (isTerm(before) && isTerm(after))
@@ -149,13 +160,14 @@ qsizetype lineEnd(const QString& text, qsizetype start, int width)
     return end;
 }
 
-// Two lines of one paragraph as one: with nothing between them where both sides are wide characters (Japanese and
-// Chinese write no space between words), else with a space.
+// Two lines of one paragraph as one: with nothing between them where both sides are Japanese or Chinese, which
+// write no space between words, else with a space.
 QString joined(const QString& first, const QString& second)
 {
     if (first.isEmpty())
         return second;
-    const bool wideJoin = isWide(codePointBefore(first, first.size())) && isWide(codePointAt(second, 0));
+    const bool wideJoin =
+        !isWrittenWithSpaces(codePointBefore(first, first.size())) && !isWrittenWithSpaces(codePointAt(second, 0));
     return wideJoin ? QString(first + second) : QString(first + QLatin1Char(' ') + second);
 }
 

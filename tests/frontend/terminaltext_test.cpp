@@ -1,5 +1,5 @@
-// Help laid out for a terminal's width: paragraphs and entries joined and broken anew, between words, and in
-// Japanese and Chinese between characters but not inside a term.
+// Help laid out for a terminal's width: paragraphs and entries joined and broken anew, between words (Korean's
+// too), and in Japanese and Chinese between characters but not inside a term.
 #include "frontend/terminaltext.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +25,7 @@ TEST(TerminalText, ParagraphsBreakBetweenWordsAndTermsOnlyWhereNothingElseFits)
          "服务器地址\n无效服务器\n地址无效"},
         {"after punctuation", "服务器地址无效，要求输入的密码", 20, "服务器地址无效，\n要求输入的密码"},
         {"no wider than the line when it fits", "一 two", 80, "一 two"},
+        {"Korean between its words", "파일과 단계마다 한 줄씩", 16, "파일과 단계마다\n한 줄씩"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(brokenIntoLines(QString::fromUtf8(c.paragraph), c.width).toStdString(), c.lines) << c.name;
@@ -53,6 +54,7 @@ TEST(TerminalText, HelpKeepsItsEntriesColumnsAndJoinsWideLinesWithNothingBetween
         {"wide lines joined with nothing, a Latin word with a space",
          "不正なサーバー\nアドレス、そうでなければ\nQuillane の項目\n", 80,
          "不正なサーバーアドレス、そうでなければ Quillane の項目\n"},
+        {"Korean lines joined with a space", "다시 그리는\n한 줄로\n", 80, "다시 그리는 한 줄로\n"},
         {"a terminal narrower than an entry's column keeps some room", "  0    sent a b\n", 10, "  0    sent a b\n"},
     };
     for (const auto& c : cases)

@@ -85,6 +85,17 @@ bool isSpace(char32_t c)
     return c == U' ' || c == U'\n';
 }
 
+// Korean: wide, but with spaces between its words.
+bool isHangul(char32_t c)
+{
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
+bool isWrittenWithSpaces(char32_t c)
+{
+    return Widths::of(c) == 1 || isHangul(c);
+}
+
 // A character of a word that Japanese writes without a break: katakana, ideographs.
 bool isTermCharacter(char32_t c)
 {
@@ -92,7 +103,8 @@ bool isTermCharacter(char32_t c)
 }
 
 // A text's characters without its white space, and what stood before each: nothing, a space, or a line break.
-// A break between two wide characters of a text as written joins them, as a paragraph's lines are joined.
+// A break between two Japanese or Chinese characters of a text as written joins them, as a paragraph's lines are
+// joined.
 struct Stripped {
     std::u32string characters;
     std::u32string before;
@@ -108,8 +120,10 @@ Stripped stripped(const std::u32string& text, bool writtenLines)
             continue;
         }
         if (writtenLines && gap == U'\n')
-            gap = !result.characters.empty() && Widths::of(result.characters.back()) == 2 && Widths::of(c) == 2 ? 0
-                                                                                                                : U' ';
+            gap =
+                !result.characters.empty() && !isWrittenWithSpaces(result.characters.back()) && !isWrittenWithSpaces(c)
+                    ? 0
+                    : U' ';
         result.characters += c;
         result.before += gap;
         gap = 0;
@@ -126,6 +140,10 @@ std::string unescaped(const std::string& xml)
             continue;
         }
         const std::size_t end = xml.find(';', i);
+        if (end == std::string::npos) {
+            text += xml.substr(i);
+            break;
+        }
         const std::string entity = xml.substr(i + 1, end - i - 1);
         if (entity.starts_with("#x"))
             text += encoded(std::u32string(1, static_cast<char32_t>(std::stoul(entity.substr(2), nullptr, 16))));
@@ -205,7 +223,7 @@ std::string layoutFaults(const std::string& help, const std::string& written, in
         } else if (shown.before[k] == U' ') {
             fault("a space that is not in the text: " + where);
         } else if (shown.before[k] == U'\n') {
-            if (Widths::of(a) == 1 && Widths::of(b) == 1)
+            if (isWrittenWithSpaces(a) && isWrittenWithSpaces(b))
                 fault("a line ends inside a word: " + where);
             if (isTermCharacter(a) && isTermCharacter(b))
                 fault("a line ends inside a term: " + where);

@@ -47,7 +47,6 @@ endfunction()
 
 function(quillane_add_client_library)
   cmake_parse_arguments(C "HTTP_BUILT_IN" "NAME" "COMPILE_OPTIONS" ${ARGN})
-  find_package(CURL REQUIRED)
   find_package(OpenSSL REQUIRED)
   find_package(nlohmann_json REQUIRED)
   # xxHash's header only: the chunk fingerprints compile its code in (pipeline/fingerprint.cpp).

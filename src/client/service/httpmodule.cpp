@@ -8,6 +8,8 @@
 #ifdef QUILLANE_HTTP_MODULE_FILE
 #include <dlfcn.h>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #endif
 
@@ -15,6 +17,17 @@ namespace quillane {
 namespace {
 
 #ifdef QUILLANE_HTTP_MODULE_FILE
+// The running program's file. Once a package upgrade has renamed a new one over it, the kernel names it
+// "… (deleted)": its folder is still the one the package's module is in.
+std::filesystem::path programFile(std::error_code& error)
+{
+    std::string name = std::filesystem::read_symlink("/proc/self/exe", error).native();
+    constexpr std::string_view replaced = " (deleted)";
+    if (name.ends_with(replaced))
+        name.resize(name.size() - replaced.size());
+    return name;
+}
+
 // Where the module is for this program: beside it in the installed tree (QUILLANE_HTTP_MODULE_FILE, relative
 // to the program's folder), or where the build put it for a program still in its build tree. Always a full
 // path, so the loader never searches for it, and never the build tree's for an installed program.
@@ -22,7 +35,7 @@ std::filesystem::path modulePath()
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::path program = fs::canonical("/proc/self/exe", error);
+    const fs::path program = programFile(error);
     if (error)
         return {};
     const fs::path buildTree = fs::weakly_canonical(QUILLANE_HTTP_BUILD_TREE, error);

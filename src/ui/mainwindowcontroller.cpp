@@ -159,11 +159,14 @@ MainWindowController::MainWindowController(SettingsStore& settings, const std::o
     // Return anywhere in the window presses the send button, as a default button does in a dialog.
     m_ui.window->installEventFilter(this);
     // Tabbed into, a line edit selects its text with the cursor at the end, which scrolls a long link to its
-    // end: the start tells where it points. The whole link stays selected, the cursor at its start.
+    // end: the start tells where it points. The whole link stays selected, the cursor at its start. A part the
+    // user selected, kept while the window was inactive, stays as it is.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != m_ui.resultField || !m_ui.resultField->hasSelectedText())
+        if (now != m_ui.resultField)
             return;
         const auto length = static_cast<int>(m_ui.resultField->text().size());
+        if (length == 0 || m_ui.resultField->selectionLength() != length)
+            return;
         m_ui.resultField->setSelection(length, -length);
     });
 }

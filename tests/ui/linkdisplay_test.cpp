@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -161,6 +162,18 @@ TEST_P(LongLink, IsShownAndCopiedWhole)
     ASSERT_TRUE(end.window().resultField()->hasFocus());
     EXPECT_EQ(end.window().resultField()->cursorPosition(), 0) << "the field shows the link's end";
     EXPECT_EQ(end.window().resultField()->selectedText().size(), expected.size());
+
+    // A part the user selected stays as it is when the window becomes active again.
+    end.window().resultField()->setSelection(8, 5);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    end.window().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(end.window().window()));
+    ASSERT_TRUE(end.window().resultField()->hasFocus());
+    EXPECT_TRUE(end.window().resultField()->selectedText() == expected.mid(8, 5))
+        << end.window().resultField()->selectedText().size() << " characters selected";
 }
 
 // Just past what a line edit holds by default (32,767 characters), and a link of 3 MB.

@@ -12,7 +12,8 @@
 //   desktopentry  answers the desktop entry id the app announces (its Wayland app id)
 //   direction     answers "right-to-left" where the main window is mirrored, else "left-to-right"
 //   cut           answers the labels and buttons whose text is cut off or runs into another's, in the
-//                 window's own fonts, and the status line's designed texts that would be; "none" when all fit
+//                 window's own fonts, and the status line's designed texts that it would cut; "none" when all fit
+//   font NAME     answers the font of the control whose objectName is NAME (QFont::toString)
 //   measure NAME TEXT  answers "fits NEEDED ROOM" or "cut NEEDED ROOM": whether the label whose objectName is
 //                 NAME would show TEXT whole or cut at its tail (as the status line cuts), the width TEXT takes in
 //                 its font and the width the label has for a text
@@ -135,6 +136,18 @@ private:
         return QRect(label->mapTo(label->window(), painted.topLeft()), painted.size());
     }
 
+    // Whether the label would show text cut at its tail, as the status line cuts, which a width rounded to
+    // whole pixels would not always tell.
+    static bool cutAtTail(const QLabel* label, const QString& text)
+    {
+        return label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()) != text;
+    }
+
+    static int widthOf(const QLabel* label, const QString& text)
+    {
+        return qCeil(QFontMetricsF(label->font(), label).horizontalAdvance(text));
+    }
+
     static QByteArray cutTexts(QWidget* window)
     {
         QStringList cut;
@@ -159,9 +172,12 @@ private:
             tooWide(button->objectName(), button->sizeHint().width(), button->width());
         if (const auto* status = window->findChild<QLabel*>(QStringLiteral("statusLabel"))) {
             for (const char* text : {"Done. Your secure link:", "Sent. Secure link (also emailed):"}) {
-                tooWide(QStringLiteral("statusLabel \"%1\"").arg(QString::fromUtf8(text)),
-                        status->fontMetrics().horizontalAdvance(QCoreApplication::translate("Window", text)),
-                        status->contentsRect().width());
+                const QString shown = QCoreApplication::translate("Window", text);
+                if (cutAtTail(status, shown))
+                    cut.append(QStringLiteral("statusLabel \"%1\" %2>%3")
+                                   .arg(QString::fromUtf8(text))
+                                   .arg(widthOf(status, shown))
+                                   .arg(status->contentsRect().width()));
             }
         }
         return cut.isEmpty() ? QByteArray("none") : cut.join(QStringLiteral("; ")).toUtf8();
@@ -235,12 +251,8 @@ private:
                 return;
             }
             const QString text = QString::fromUtf8(rest.mid(space + 1));
-            const int room = label->contentsRect().width();
-            // Cut as the status line cuts, which a width rounded to whole pixels would not always tell.
-            const bool cut = label->fontMetrics().elidedText(text, Qt::ElideRight, room) != text;
-            const qreal needed = QFontMetricsF(label->font(), label).horizontalAdvance(text);
-            answer(QByteArray(cut ? "cut " : "fits ") + QByteArray::number(qCeil(needed)) + ' ' +
-                   QByteArray::number(room));
+            answer(QByteArray(cutAtTail(label, text) ? "cut " : "fits ") + QByteArray::number(widthOf(label, text)) +
+                   ' ' + QByteArray::number(label->contentsRect().width()));
         } else if (line == "direction") {
             answer(window->isRightToLeft() ? "right-to-left" : "left-to-right");
         } else if (line == "desktopentry") {

@@ -129,21 +129,21 @@ start)
     # copy of the package's tree outside the build, it gets as far as the connection (nothing listens on
     # port 9), where a module not found would end it with "could not be started".
     moved=$(mktemp -d)
+    trap 'rm -rf "$moved"' EXIT
     cp -a "$PACKAGE_ROOT/usr" "$moved/"
     echo alpha >"$moved/a.txt"
     result=$(QUILLANE_API_KEY=qk_check LD_DEBUG=files "$moved/usr/bin/quillane-send" -q -s http://127.0.0.1:9 \
       "$moved/a.txt" 2>&1) && fail "a send to a closed port succeeded"
     grep -qF "file=$moved/usr/lib/quillane/libquillane-http.so [0];  dynamically loaded by" <<<"$result" || {
       echo "$result" | grep -v '^ *[0-9]*:' >&2
-      rm -rf "$moved"
       fail "quillane-send did not open the installed HTTP module"
     }
     grep -q '^quillane-send: The connection to the server failed' <<<"$result" || {
       echo "$result" | grep -v '^ *[0-9]*:' >&2
-      rm -rf "$moved"
       fail "a send from the installed tree did not reach the connection"
     }
     rm -rf "$moved"
+    trap - EXIT
   fi
 
   # The window: on the offscreen platform, raising a window that exists is answered on standard error

@@ -322,8 +322,6 @@ QString sendFromTheWindow(AppProcess& app, const DevServer& server)
     return app.command(QStringLiteral("text resultField"));
 }
 
-// What a file manager passes for a selection, sent to the real devserver: the files come back byte for
-// byte, in the order given, and the window is the app's own.
 // --help in a pipe fits 80 columns in every language, and its lines break where its text, as the language writes
 // it, can break: never inside a word, nor inside a Japanese term.
 TEST_F(ShareProgram, HelpFitsEightyColumnsAndBreaksNoWord)
@@ -346,6 +344,8 @@ TEST_F(ShareProgram, HelpFitsEightyColumnsAndBreaksNoWord)
     }
 }
 
+// What a file manager passes for a selection, sent to the real devserver: the files come back byte for
+// byte, in the order given, and the window is the app's own.
 TEST_F(ShareProgram, SendsTheFilesItWasGiven)
 {
     DevServer server;

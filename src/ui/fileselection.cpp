@@ -18,14 +18,6 @@ using frontend::Failure;
 using frontend::isolated;
 using frontend::Window;
 
-// The last part of a path, as the user knows the item; the whole path for the root.
-QString shownName(const QString& path)
-{
-    const QString clean = QDir::cleanPath(path);
-    const QString name = QFileInfo(clean).fileName();
-    return shownPath(name.isEmpty() ? clean : name);
-}
-
 bool namesThisMachine(const QString& host)
 {
     return host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||

@@ -58,12 +58,6 @@ void destroyLeavingNoSettings(QFileDialog* dialog)
                            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
-// A path's last part as the window shows it.
-QString shownName(const QString& path)
-{
-    return shownPath(QFileInfo(path).fileName());
-}
-
 // Every pending file's name, one a line and in order, for the zone's tooltip and screen readers: the label names
 // only the first. At most 20 names of at most 80 characters; each isolated, so that a name's own direction marks
 // cannot turn the lines after it.
@@ -229,18 +223,20 @@ void MainWindowController::takeFiles(const FileSelection& selection)
     // As a drop: a selection with no file leaves the pending list as it is.
     if (!selection.paths.isEmpty())
         setPending(selection.paths);
-    if (!selection.leftOut.isEmpty()) {
-        m_leftOutLine = oneAfterAnother(selection.leftOut);
-        Look::setTextColour(m_ui.statusLabel, Look::grey());
-        m_ui.statusLabel->setText(m_leftOutLine);
-    }
+    if (!selection.leftOut.isEmpty())
+        showLeftOut(oneAfterAnother(selection.leftOut));
 }
 
 void MainWindowController::sayFilesAreSentFromTheFileManager()
 {
     //: Shown when the window was started with files, which it does not take; the quoted name is the file
     //: managers' menu entry ("Send with Quillane" as translated there).
-    m_leftOutLine = Window::tr("Files are sent with “Send with Quillane” in the file manager's menu.");
+    showLeftOut(Window::tr("Files are sent with “Send with Quillane” in the file manager's menu."));
+}
+
+void MainWindowController::showLeftOut(const QString& line)
+{
+    m_leftOutLine = line;
     Look::setTextColour(m_ui.statusLabel, Look::grey());
     m_ui.statusLabel->setText(m_leftOutLine);
 }

@@ -3,6 +3,8 @@
 
 #include "frontend/utf8.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <string_view>
 
 namespace quillane {
@@ -63,6 +65,13 @@ QString shownPath(const QString& path)
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
+}
+
+QString shownName(const QString& path)
+{
+    const QString clean = QDir::cleanPath(path);
+    const QString name = QFileInfo(clean).fileName();
+    return shownPath(name.isEmpty() ? clean : name);
 }
 
 } // namespace quillane

@@ -91,6 +91,8 @@ private:
     void chooseFiles();
     void showSucceeded(const QString& link);
     void showFailed(const QString& message);
+    // On the status line, in grey, until the pending files change: what was not taken, and why.
+    void showLeftOut(const QString& line);
     // Ends the finished send's task and leaves the running state.
     void endSend();
     // After a send, with the focus back on the control that had it when the send started (the button, the link or

@@ -21,4 +21,7 @@ QByteArray nativePath(const QString& path);
 // The path as a person reads it: each byte kept from a name that is not UTF-8 shown as U+FFFD.
 QString shownPath(const QString& path);
 
+// The last part of a path, as the user knows the item and as shownPath() shows it; the whole path for the root.
+QString shownName(const QString& path);
+
 } // namespace quillane

@@ -85,18 +85,10 @@ TEST(Attention, WithoutATokenTheWindowIsMarkedAsWantingTheUserAndWithOneItIsNot)
     for (const QString& token : {QString(), QStringLiteral("token-from-the-service")}) {
         SCOPED_TRACE(token.isEmpty() ? "no token" : "a token");
         controller.showWindow();
-        ASSERT_TRUE(waitFor([&] {
-            if (!window->isActiveWindow())
-                window->activateWindow();
-            return window->isActiveWindow();
-        }));
+        ASSERT_TRUE(activeOnceAsked(window));
         // The user turns to another window, as when the notification comes.
         elsewhere.show();
-        ASSERT_TRUE(waitFor([&] {
-            if (!elsewhere.isActiveWindow())
-                elsewhere.activateWindow();
-            return elsewhere.isActiveWindow();
-        }));
+        ASSERT_TRUE(activeOnceAsked(&elsewhere));
 
         AttentionWatch watch(window->winId());
         ASSERT_FALSE(watch.failed());

@@ -63,17 +63,12 @@ bool framed(const QWidget* window)
     return window->frameGeometry() != window->geometry();
 }
 
-// Shows the window and waits until the window manager has given it the keyboard. The request is made
-// again while waiting: a window mapped while the window manager is still settling in may be passed over
-// once, on a loaded machine. The click and screen-reader checks below start from an active window.
+// Shows the window and waits until the window manager has given it the keyboard: the click and screen-reader
+// checks below start from an active window.
 bool shownAndActive(MainWindowController& controller)
 {
     controller.showWindow();
-    return waitFor([&] {
-        if (!controller.window()->isActiveWindow())
-            controller.window()->activateWindow();
-        return controller.window()->isActiveWindow();
-    });
+    return activeOnceAsked(controller.window());
 }
 
 std::string describe(const QRect& r)

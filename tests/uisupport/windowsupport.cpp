@@ -57,6 +57,15 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs)
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+bool activeOnceAsked(QWidget* window)
+{
+    return waitFor([window] {
+        if (!window->isActiveWindow())
+            window->activateWindow();
+        return window->isActiveWindow();
+    });
+}
+
 QColor statusColour(const MainWindowController& controller)
 {
     return controller.statusLabel()->palette().color(QPalette::WindowText);

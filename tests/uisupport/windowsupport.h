@@ -9,6 +9,8 @@
 #include <functional>
 #include <iosfwd>
 
+class QWidget;
+
 namespace quillane {
 
 class MainWindowController;
@@ -35,6 +37,10 @@ QStringList answerAlerts(const std::function<void()>& action);
 
 // Waits, processing events, until condition holds or timeoutMs passes; returns the condition.
 bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
+
+// Waits until the window system has given the shown window the keyboard, asking again while waiting: a window
+// mapped while a window manager is still settling in may be passed over once, on a loaded machine.
+bool activeOnceAsked(QWidget* window);
 
 QColor statusColour(const MainWindowController& controller);
 QColor grey();

@@ -5,6 +5,7 @@
 #include "ui/activation.h"
 #include "ui/mainwindowcontroller.h"
 #include "uisupport/windowsupport.h"
+#include "uisupport/xcbatom.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,14 +22,6 @@ namespace {
 
 using namespace test;
 
-xcb_atom_t atom(xcb_connection_t* connection, const std::string& name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.c_str()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // What a window asks the window manager of its state, heard from a connection of the test's own: the requests
 // go to the root window for any client that listens there, as a panel may. The window manager may take the
 // mark away again as soon as it gives the window the keyboard; the request stays heard.
@@ -37,8 +30,8 @@ public:
     explicit AttentionWatch(xcb_window_t window)
         : m_connection(xcb_connect(nullptr, nullptr), &xcb_disconnect), m_window(window)
     {
-        m_state = atom(m_connection.get(), "_NET_WM_STATE");
-        m_attention = atom(m_connection.get(), "_NET_WM_STATE_DEMANDS_ATTENTION");
+        m_state = internedAtom(m_connection.get(), "_NET_WM_STATE");
+        m_attention = internedAtom(m_connection.get(), "_NET_WM_STATE_DEMANDS_ATTENTION");
         const xcb_setup_t* setup = xcb_get_setup(m_connection.get());
         // Qt sends them to structure-notify listeners, others to substructure-notify ones.
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -8,6 +8,7 @@
 #include "ui/look.h"
 #include "ui/mainwindowcontroller.h"
 #include "uisupport/sendfixture.h"
+#include "uisupport/xcbatom.h"
 
 #include <QApplication>
 #include <QDBusArgument>
@@ -114,17 +115,12 @@ TEST_F(DesktopTest, OpensCentredWithItsTitleBarOnTheScreen)
 std::vector<std::string> allowedActions(xcb_window_t window)
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const auto atom = [&](std::string_view name) {
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.data()), nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    };
     std::vector<std::string> names;
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
         xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, atom("_NET_WM_ALLOWED_ACTIONS"),
-                                                XCB_ATOM_ATOM, 0, 64),
+                               xcb_get_property(connection, 0, window,
+                                                internedAtom(connection, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 0,
+                                                64),
                                nullptr),
         &std::free);
     if (property) {
@@ -563,14 +559,7 @@ public:
     Panel& operator=(const Panel&) = delete;
 
 private:
-    xcb_atom_t atom(const char* name)
-    {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    }
+    xcb_atom_t atom(const char* name) { return internedAtom(m_connection, name); }
 
     xcb_connection_t* m_connection;
     xcb_window_t m_window = 0;

@@ -1,6 +1,8 @@
 // Xvfb and openbox for one test process.
 #include "uisupport/desktopsession.h"
 
+#include "uisupport/xcbatom.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -75,16 +77,13 @@ struct ConnectionCloser {
 // Whether a window manager has announced itself on the root window (EWMH's supporting-WM check).
 bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root)
 {
-    static constexpr char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
+    const xcb_atom_t check = internedAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    if (check == XCB_ATOM_NONE)
         return false;
     xcb_get_property_reply_t* property = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     const bool announced = property && xcb_get_property_value_length(property) == 4;
     std::free(property);
-    std::free(atom);
     return announced;
 }
 
